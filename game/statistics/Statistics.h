@@ -15,7 +15,9 @@ using TStats = TArray<std::string, 1, StatLines>;
 
 // Reads the first StatLines lines of "stat.txt" into Stats, unless Stats[1] holds a line already:
 // once loaded, Stats is the master copy and the file is not read again. Missing lines read as
-// empty text. Throws EInOutError when the file cannot be read.
+// empty text. The file is read only where CountGame may write it (see TextFile::Rewrite). Throws
+// EInOutError when the file cannot be read, and EConvertError with the line's beginning for a line
+// far longer than any count; a load that fails leaves Stats as it was.
 void LoadStatistics(TStats& Stats);
 
 // Adds one to the count of line Line (see CountUp: a count at the largest integer stays there) and

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -68,12 +69,12 @@ void PushNames(std::deque<std::string>& Pending, const std::string& Path)
     Pending.insert(Pending.begin(), Names.begin(), Names.end());
 }
 
-// The kernel's protected_symlinks rule: a link is followed where it belongs to the one who
-// follows it or to the owner of the folder that holds it, so no one else can send a write
-// elsewhere.
+// The kernel's protected_symlinks rule, and root's links besides, which root could have put
+// anywhere: a link is followed where it belongs to the one who follows it, to root or to the owner
+// of the folder that holds it, so no one else can send a read or a write elsewhere.
 bool MayFollow(const struct stat& Link, int Folder)
 {
-    return Link.st_uid == ::geteuid() || Link.st_uid == StatusOf(Folder).st_uid;
+    return Link.st_uid == ::geteuid() || Link.st_uid == 0 || Link.st_uid == StatusOf(Folder).st_uid;
 }
 
 // The target of the link that Link, an O_PATH descriptor, stands for.
@@ -91,6 +92,87 @@ std::string LinkTarget(int Link)
     return Target;
 }
 
+// Where a walk to a name ends: the folder that holds the last name, that name, and what it names,
+// judged without opening it; Found is empty where nothing has that name.
+struct TWalked {
+    TDescriptor Folder;
+    std::string Name;
+    TDescriptor Found;
+    struct stat Status { };
+    // The owners of the links followed on the way who are neither this program's user nor root.
+    std::vector<uid_t> Vouchers;
+};
+
+// Walks Name one name at a time, following only the links that MayFollow allows.
+TWalked Walk(const std::string& Name)
+{
+    if (Name.empty())
+        ThrowErrno(ENOENT);
+    if (Name.size() >= PATH_MAX)
+        ThrowErrno(ENAMETOOLONG);
+    TWalked Walked;
+    Walked.Folder = TDescriptor(OpenFolder(AT_FDCWD, Name.front() == '/' ? "/" : "."));
+    std::deque<std::string> Pending;
+    PushNames(Pending, Name);
+    int Links = 0;
+    while (!Pending.empty()) {
+        std::string Part = std::move(Pending.front());
+        Pending.pop_front();
+        const bool Last = Pending.empty();
+        if (Part == "." || Part == "..") {
+            if (Last)
+                ThrowErrno(EISDIR);
+            if (Part == "..")
+                Walked.Folder = TDescriptor(OpenFolder(Walked.Folder.Get(), ".."));
+            continue;
+        }
+        TDescriptor Found(::openat(Walked.Folder.Get(), Part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (Found.Get() < 0) {
+            if (errno != ENOENT || !Last)
+                ThrowErrno(errno);
+            Walked.Name = std::move(Part);
+            return Walked;
+        }
+        const struct stat Info = StatusOf(Found.Get());
+        if (S_ISLNK(Info.st_mode)) {
+            if (!MayFollow(Info, Walked.Folder.Get()))
+                ThrowErrno(EACCES);
+            if (++Links > MaxLinks)
+                ThrowErrno(ELOOP);
+            if (Info.st_uid != ::geteuid() && Info.st_uid != 0)
+                Walked.Vouchers.push_back(Info.st_uid);
+            const std::string Target = LinkTarget(Found.Get());
+            if (Target.front() == '/')
+                Walked.Folder = TDescriptor(OpenFolder(AT_FDCWD, "/"));
+            PushNames(Pending, Target);
+            continue;
+        }
+        if (S_ISDIR(Info.st_mode)) {
+            if (Last)
+                ThrowErrno(EISDIR);
+            Walked.Folder = std::move(Found);
+            continue;
+        }
+        if (!Last)
+            ThrowErrno(ENOTDIR);
+        Walked.Name = std::move(Part);
+        Walked.Found = std::move(Found);
+        Walked.Status = Info;
+        return Walked;
+    }
+    ThrowErrno(EISDIR);
+}
+
+// Refuses a file of Owner's at the end of a walk that followed the links of Vouchers: each of them
+// must own it, or root, unless root is the one who reads and writes it.
+void CheckReached(const std::vector<uid_t>& Vouchers, uid_t Owner)
+{
+    const bool RootsOwnFile = Owner == 0 && ::geteuid() != 0;
+    for (const uid_t Voucher : Vouchers)
+        if (Owner != Voucher && !RootsOwnFile)
+            ThrowErrno(EACCES);
+}
+
 } // namespace
 
 int OpenForReading(const std::string& Name)
@@ -101,62 +183,30 @@ int OpenForReading(const std::string& Name)
     return ReopenPlainFile(Path.Get(), StatusOf(Path.Get()), O_RDONLY);
 }
 
+int OpenForReadingToWriteBack(const std::string& Name)
+{
+    const TWalked Walked = Walk(Name);
+    if (Walked.Found.Get() < 0)
+        ThrowErrno(ENOENT);
+    CheckReached(Walked.Vouchers, Walked.Status.st_uid);
+    return ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_RDONLY);
+}
+
 TFileForWriting OpenForWriting(const std::string& Name)
 {
-    if (Name.empty())
-        ThrowErrno(ENOENT);
-    if (Name.size() >= PATH_MAX)
-        ThrowErrno(ENAMETOOLONG);
-    TDescriptor Folder(OpenFolder(AT_FDCWD, Name.front() == '/' ? "/" : "."));
-    std::deque<std::string> Pending;
-    PushNames(Pending, Name);
-    int Links = 0;
-    int Tries = 0;
-    while (!Pending.empty()) {
-        const std::string Part = std::move(Pending.front());
-        Pending.pop_front();
-        const bool Last = Pending.empty();
-        if (Part == "." || Part == "..") {
-            if (Last)
-                ThrowErrno(EISDIR);
-            if (Part == "..")
-                Folder = TDescriptor(OpenFolder(Folder.Get(), ".."));
-            continue;
+    for (int Tries = 1;; ++Tries) {
+        TWalked Walked = Walk(Name);
+        if (Walked.Found.Get() >= 0) {
+            CheckReached(Walked.Vouchers, Walked.Status.st_uid);
+            return {ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_WRONLY), std::move(Walked.Folder),
+                std::move(Walked.Name)};
         }
-        TDescriptor Found(::openat(Folder.Get(), Part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (Found.Get() < 0) {
-            if (errno != ENOENT || !Last)
-                ThrowErrno(errno);
-            const int Made = ::openat(Folder.Get(), Part.c_str(),
-                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-            if (Made >= 0)
-                return {Made, std::move(Folder), Part};
-            if (errno != EEXIST || ++Tries == MakeTries)
-                ThrowErrno(errno);
-            Pending.push_front(Part);
-            continue;
-        }
-        const struct stat Info = StatusOf(Found.Get());
-        if (S_ISLNK(Info.st_mode)) {
-            if (!MayFollow(Info, Folder.Get()))
-                ThrowErrno(EACCES);
-            if (++Links > MaxLinks)
-                ThrowErrno(ELOOP);
-            const std::string Target = LinkTarget(Found.Get());
-            if (Target.front() == '/')
-                Folder = TDescriptor(OpenFolder(AT_FDCWD, "/"));
-            PushNames(Pending, Target);
-            continue;
-        }
-        if (S_ISDIR(Info.st_mode)) {
-            if (Last)
-                ThrowErrno(EISDIR);
-            Folder = std::move(Found);
-            continue;
-        }
-        if (!Last)
-            ThrowErrno(ENOTDIR);
-        return {ReopenPlainFile(Found.Get(), Info, O_WRONLY), std::move(Folder), Part};
+        CheckReached(Walked.Vouchers, ::geteuid()); // the file that would be made
+        const int Made = ::openat(Walked.Folder.Get(), Walked.Name.c_str(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (Made >= 0)
+            return {Made, std::move(Walked.Folder), std::move(Walked.Name)};
+        if (errno != EEXIST || Tries == MakeTries)
+            ThrowErrno(errno);
     }
-    ThrowErrno(EISDIR);
 }

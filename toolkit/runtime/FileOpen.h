@@ -10,9 +10,25 @@
 // is refused with EInOutError 5 ("File access denied") and never opened or waited on, whatever is
 // swapped in under the name meanwhile. Both need /proc to reopen the descriptor; without it every
 // open is refused so.
+//
+// A file that the program writes is found by a walk of its own, one name at a time, under which a
+// symbolic link on the way (the name itself, a link that a link leads to, a folder that a link's
+// target names) is followed only where it belongs to this program's user, to root or to the owner
+// of the folder that holds it, as the kernel's protected_symlinks rule follows links in a sticky
+// folder; any other link is refused as a denied access. Where the walk follows a link of someone
+// else's than this program's user and root, the file it reaches must be that link's owner's (each
+// such owner's), or root's where the program does not run as root: a link can lead the program
+// only to files that its owner could reach already, so that nothing that only this program's user
+// may read is loaded through it and written where its owner reads it. Such a file is read under
+// the same walk as it is written by.
 
-// Opens Name for reading, following symbolic links.
+// Opens Name for reading, following symbolic links as any reader does: for a file that is only
+// shown.
 int OpenForReading(const std::string& Name);
+
+// Opens Name for reading under the walk that OpenForWriting writes it by: for a file whose content
+// is written back.
+int OpenForReadingToWriteBack(const std::string& Name);
 
 // A plain file open for writing, which the caller closes, with an O_PATH descriptor of the folder
 // that holds it and its name there.
@@ -22,11 +38,8 @@ struct TFileForWriting {
     std::string NameInFolder;
 };
 
-// Opens Name for writing, making it (with mode 0666 less the umask) when it does not exist. The
-// way to the file is walked one name at a time, and a symbolic link on it (the name itself, a
-// link that a link leads to, a folder that a link's target names) is followed only where it
-// belongs to this program's user or to the owner of the folder that holds it, as the kernel's
-// protected_symlinks rule follows links in a sticky folder; any other link is refused as a denied
-// access before anything is made or opened for writing. A file is made only under a name that no
-// one holds (O_EXCL), never through a link.
+// Opens Name for writing, making it (with mode 0666 less the umask) when it does not exist; a
+// refused link or a file that the walk may not reach is refused before anything is made or opened
+// for writing. A file is made only under a name that no one holds (O_EXCL), never through a link,
+// and never where a link of someone else's led the way: it would be this program's user's.
 TFileForWriting OpenForWriting(const std::string& Name);

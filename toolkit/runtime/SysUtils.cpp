@@ -43,9 +43,14 @@ EInOutError::EInOutError(int ErrorCode)
     , Code(ErrorCode)
 { }
 
+EConvertError InvalidInteger(const std::string& Text)
+{
+    return EConvertError("'" + Text + "' is not a valid integer value");
+}
+
 int StrToInt(const std::string& Text)
 {
-    const auto Invalid = [&Text] { return EConvertError("'" + Text + "' is not a valid integer value"); };
+    const auto Invalid = [&Text] { return InvalidInteger(Text); };
     std::size_t Index = Text.find_first_not_of(' ');
     if (Index == std::string::npos)
         throw Invalid();

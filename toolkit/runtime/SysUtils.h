@@ -34,6 +34,9 @@ private:
     int Code = 0;
 };
 
+// The conversion error for Text: "'%s' is not a valid integer value", Text in place of "%s".
+EConvertError InvalidInteger(const std::string& Text);
+
 // Leading blanks, an optional sign, then decimal digits, or "$", "x" or "0x" and hexadecimal
 // digits in either case; nothing after them; within the signed 32-bit range.
 int StrToInt(const std::string& Text);

@@ -4,6 +4,7 @@
 #include "FileReplace.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -97,10 +98,10 @@ void TextFile::AssignFile(const std::string& Name)
     Mode = TMode::Closed;
 }
 
-void TextFile::Reset()
+void TextFile::Reset(TFollow Links)
 {
     PrepareOpen();
-    const int Fd = OpenForReading(FileName);
+    const int Fd = Links == TFollow::AnyLink ? OpenForReading(FileName) : OpenForReadingToWriteBack(FileName);
     if (!Buffer)
         Buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
     Handle = Fd;
@@ -132,6 +133,30 @@ void TextFile::ReadLn(std::string& Line)
 {
     CheckOpen(TMode::Reading);
     PassLines(1, &Line);
+}
+
+bool TextFile::ReadLn(std::string& Line, std::size_t Limit)
+{
+    CheckOpen(TMode::Reading);
+    Line.clear();
+    // The bytes that the line may still take, its LF included.
+    std::size_t Room = Limit + 1;
+    while (Position < Filled || Fill()) {
+        const char* Start = Buffer.get() + Position;
+        const std::size_t Size = std::min(Filled - Position, Room);
+        const auto* Lf = static_cast<const char*>(std::memchr(Start, '\n', Size));
+        if (Lf != nullptr) {
+            AppendWithoutCr(Line, Start, static_cast<std::size_t>(Lf - Start));
+            Position += static_cast<std::size_t>(Lf - Start) + 1;
+            return true;
+        }
+        AppendWithoutCr(Line, Start, Size);
+        Position += Size;
+        Room -= Size;
+        if (Room == 0)
+            return false;
+    }
+    return true;
 }
 
 void TextFile::SkipLn(int Count)

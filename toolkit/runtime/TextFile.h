@@ -26,15 +26,25 @@ public:
     // Binds the name. A file still open is closed first, as the destructor closes it.
     void AssignFile(const std::string& Name);
 
-    // Opens the bound file for reading, following symbolic links. A name that leads to anything but
-    // a plain file (a folder, a FIFO, a socket, a device) fails at once as a denied access, here and
-    // in Rewrite, and is never opened (see FileOpen.h).
-    void Reset();
+    // Which symbolic links an open for reading follows.
+    enum class TFollow {
+        // Every one, as any reader does: for a file that is only shown.
+        AnyLink,
+        // Only those that Rewrite follows, and only to a file that Rewrite may reach: for a file
+        // whose content is written back, so that nothing is read where it may not be written.
+        AsRewrite,
+    };
+
+    // Opens the bound file for reading. A name that leads to anything but a plain file (a folder,
+    // a FIFO, a socket, a device) fails at once as a denied access, here and in Rewrite, and is
+    // never opened (see FileOpen.h).
+    void Reset(TFollow Links = TFollow::AnyLink);
     // Opens the bound file for writing new content, creating it when it is missing. A symbolic
-    // link on the way is followed only where it is this program's user's or the owner's of the
-    // folder that holds it; any other fails as a denied access. A file that may not be written
-    // fails here, as a truncating open would. The old content stays until Close replaces it (see
-    // ReplaceContent) with all that WriteLn wrote, which is held in memory until then.
+    // link on the way is followed only where it is this program's user's, root's or the owner's of
+    // the folder that holds it, and another user's link only to that user's file; anything else
+    // fails as a denied access (see FileOpen.h). A file that may not be written fails here, as a
+    // truncating open would. The old content stays until Close replaces it (see ReplaceContent)
+    // with all that WriteLn wrote, which is held in memory until then.
     void Rewrite();
 
     // Reads one line: the bytes up to LF, a CR right before it belonging to the line end and
@@ -42,6 +52,10 @@ public:
     std::string ReadLn();
     // The same into a string that the caller reuses, so reading many lines allocates nothing.
     void ReadLn(std::string& Line);
+    // Reads one line as ReadLn does if its bytes before the LF are no more than Limit; otherwise
+    // stops right after Limit + 1 of them, with the rest of the line unread and Line holding the
+    // beginning, and returns false. A line of any length costs no more than Limit.
+    bool ReadLn(std::string& Line, std::size_t Limit);
     // Passes over Count lines as ReadLn reads them, without keeping their text.
     void SkipLn(int Count);
     // Adds the text, then CR LF, to the new content.
