@@ -15,8 +15,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <grp.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -304,6 +307,215 @@ TEST_F(StatisticsTest, AnotherUsersLinkAtTheFileIsRefusedAndWhatItLeadsToIsKept)
     EXPECT_EQ(ReadBytes("victim.txt"), Victim);
     EXPECT_TRUE(std::filesystem::is_symlink("stat.txt"));
 }
+
+// A line far longer than any count is refused while the file is loaded, through the statistics
+// window as through a loss, with an error that shows only the line's beginning: the counts stay
+// unloaded, the file stays as it was and nothing is written, and the next show tries again.
+struct OverlongLineCase {
+    const char* Name;
+    bool ThroughTheWindow;
+    // Makes "stat.txt"; false where it cannot be made here.
+    std::function<bool()> Make;
+    std::string Shown;
+    // Runs the load under an address-space limit a little above what the process holds, so that a
+    // load that read the whole line would run out of memory.
+    bool UnderAnAddressSpaceLimit = false;
+};
+
+void PrintTo(const OverlongLineCase& Case, std::ostream* Out)
+{
+    PrintRow(Out, Case.Name, (Case.ThroughTheWindow ? "\"?\", shows " : "a loss, shows ") + Printed(Case.Shown));
+}
+
+bool FourthLineOfFiveKiB()
+{
+    WriteBytes("stat.txt", Counts({{4, std::string(5000, '7')}}));
+    return true;
+}
+
+// Four GiB of NUL bytes and no line end that take no room on the disk.
+bool SparseFileOfFourGiB()
+{
+    const int File = open("stat.txt", O_WRONLY | O_TRUNC);
+    const bool Made = File >= 0 && ftruncate(File, off_t{4} << 30) == 0;
+    if (File >= 0)
+        close(File);
+    return Made;
+}
+
+rlim_t AddressSpaceInUse()
+{
+    std::ifstream Statm("/proc/self/statm");
+    rlim_t Pages = 0;
+    Statm >> Pages;
+    return Pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+class OverlongStatLineTest : public StatisticsTest, public ::testing::WithParamInterface<OverlongLineCase> { };
+
+TEST_P(OverlongStatLineTest, IsRefusedAtOnceShowingItsBeginning)
+{
+    const OverlongLineCase& Case = GetParam();
+    if (Case.UnderAnAddressSpaceLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the sanitizers' shadow memory takes more address space than any limit allows";
+#endif
+    }
+    if (!Case.Make())
+        GTEST_SKIP() << "cannot make a sparse file here";
+    struct stat Before { };
+    ASSERT_EQ(stat("stat.txt", &Before), 0);
+    StartGame();
+    {
+        std::optional<ResourceLimit> Limit;
+        if (Case.UnderAnAddressSpaceLimit)
+            Limit.emplace(RLIMIT_AS, AddressSpaceInUse() + (rlim_t{256} << 20));
+        if (Case.ThroughTheWindow)
+            Form1->N3->Click();
+        else
+            EndGameAt(1);
+    }
+
+    EXPECT_EQ(Errors.Texts(), std::vector<std::string>{"'" + Case.Shown + "\x85' is not a valid integer value."});
+    EXPECT_EQ(Form1->Stats, TStats{});
+    if (Case.ThroughTheWindow) {
+        EXPECT_EQ(Form6->Label1->Caption(), "Label1");
+    } else {
+        EXPECT_TRUE(Form1->GameOver);
+    }
+    struct stat After { };
+    ASSERT_EQ(stat("stat.txt", &After), 0);
+    EXPECT_EQ(After.st_size, Before.st_size);
+    EXPECT_EQ(After.st_blocks, Before.st_blocks);
+    EXPECT_EQ(After.st_mtim.tv_sec, Before.st_mtim.tv_sec);
+    EXPECT_EQ(After.st_mtim.tv_nsec, Before.st_mtim.tv_nsec);
+
+    WriteBytes("stat.txt", Counts({{1, "4"}}));
+    EXPECT_EQ(ShownCounts(), (std::vector<std::string>{"4", "0", "0", "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OverlongStatLineTest,
+    ::testing::Values(OverlongLineCase{"FourthLineOfFiveKiBThroughTheWindow", true, FourthLineOfFiveKiB,
+                          std::string(32, '7')},
+        OverlongLineCase{"FourthLineOfFiveKiBThroughALoss", false, FourthLineOfFiveKiB, std::string(32, '7')},
+        OverlongLineCase{"SparseFileOfFourGiBThroughTheWindow", true, SparseFileOfFourGiB,
+            std::string(32, '\0'), true},
+        OverlongLineCase{
+            "SparseFileOfFourGiBThroughALoss", false, SparseFileOfFourGiB, std::string(32, '\0'), true}),
+    [](const ::testing::TestParamInfo<OverlongLineCase>& Info) { return std::string(Info.param.Name); });
+
+// Another user of a shared folder, a group folder of its owner's (2775), plants a link at
+// "stat.txt" to a private file of the player's whose first lines read as counts, lets the player's
+// statistics window try it, then swaps the link for a plain file of their own that everyone may
+// write, and waits for the player's next loss. Nothing of the private file may be loaded, so
+// nothing of it reaches any file of the folder.
+constexpr uid_t FolderOwnerId = 4241;
+constexpr uid_t PlayerId = 4242;
+constexpr uid_t OtherMemberId = 4243;
+
+// The player's ids, a member of the folder owner's group, for the life of the object, taken by a
+// test that runs as root; root stays the saved user, so that the test can act as another user
+// meanwhile (AsRoot) and gets its ids back afterwards.
+class PlayerIds {
+public:
+    PlayerIds()
+    {
+        const gid_t Groups[] = {FolderOwnerId};
+        Taken = getgroups(static_cast<int>(SavedGroups.size()), SavedGroups.data()) >= 0
+            && setgroups(1, Groups) == 0 && setresgid(PlayerId, PlayerId, 0) == 0
+            && setresuid(PlayerId, PlayerId, 0) == 0;
+    }
+    ~PlayerIds()
+    {
+        setresuid(0, 0, 0);
+        setresgid(0, 0, 0);
+        SavedGroups.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
+        setgroups(SavedGroups.size(), SavedGroups.data());
+    }
+    PlayerIds(const PlayerIds&) = delete;
+    PlayerIds& operator=(const PlayerIds&) = delete;
+
+    bool Took() const { return Taken; }
+    static void AsRoot(const std::function<void()>& Step)
+    {
+        ASSERT_EQ(seteuid(0), 0);
+        Step();
+        ASSERT_EQ(seteuid(PlayerId), 0);
+    }
+
+private:
+    std::vector<gid_t> SavedGroups = std::vector<gid_t>(NGROUPS_MAX);
+    bool Taken = false;
+};
+
+struct PlanterCase {
+    const char* Name;
+    uid_t Planter;
+};
+
+void PrintTo(const PlanterCase& Case, std::ostream* Out)
+{
+    PrintRow(Out, Case.Name, "uid " + Printed(static_cast<int>(Case.Planter)));
+}
+
+void OwnedBy(const std::string& Name, uid_t Owner, mode_t Mode)
+{
+    ASSERT_EQ(lchown(Name.c_str(), Owner, FolderOwnerId), 0) << Name;
+    if (!std::filesystem::is_symlink(Name)) {
+        ASSERT_EQ(chmod(Name.c_str(), Mode), 0) << Name;
+    }
+}
+
+class PlantedLinkTest : public StatisticsTest, public ::testing::WithParamInterface<PlanterCase> { };
+
+TEST_P(PlantedLinkTest, LoadsNothingThroughItSoNothingPrivateReachesTheFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs other users' ids, so root";
+    if (chown(".", FolderOwnerId, FolderOwnerId) != 0)
+        GTEST_SKIP() << "files cannot be given to another user here";
+    const uid_t Planter = GetParam().Planter;
+    ASSERT_EQ(chmod(".", 02775), 0);
+    std::filesystem::create_directory("private");
+    OwnedBy("private", PlayerId, 0700);
+    const std::string Private = Counts({{16, "private line"}});
+    WriteBytes("private/victim.txt", Private);
+    OwnedBy("private/victim.txt", PlayerId, 0600);
+    std::filesystem::remove("stat.txt");
+    std::filesystem::create_symlink("private/victim.txt", "stat.txt");
+    OwnedBy("stat.txt", Planter, 0);
+    StartGame();
+    {
+        const PlayerIds Player;
+        if (!Player.Took())
+            GTEST_SKIP() << "another user's ids cannot be taken here";
+        Form1->N3->Click();
+        EXPECT_EQ(Errors.Texts(), std::vector<std::string>{"File access denied."});
+        EXPECT_EQ(Form6->Label16->Caption(), "Label1");
+        PlayerIds::AsRoot([Planter] {
+            std::filesystem::remove("stat.txt");
+            WriteBytes("stat.txt", Counts());
+            OwnedBy("stat.txt", Planter, 0666);
+        });
+        EndGameAt(1);
+    }
+
+    EXPECT_EQ(Errors.Texts().size(), 1U);
+    EXPECT_EQ(ReadBytes("stat.txt"), Counts({{1, "1"}}));
+    EXPECT_EQ(ReadBytes("private/victim.txt"), Private);
+    std::filesystem::recursive_directory_iterator Entry("."), End;
+    for (; Entry != End; ++Entry) {
+        if (Entry->path().filename() == "private") {
+            Entry.disable_recursion_pending();
+        } else if (Entry->is_regular_file()) {
+            EXPECT_EQ(ReadBytes(Entry->path()).find("private line"), std::string::npos) << Entry->path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Planters, PlantedLinkTest,
+    ::testing::Values(PlanterCase{"AnotherMember", OtherMemberId}, PlanterCase{"TheFolderOwner", FolderOwnerId}),
+    [](const ::testing::TestParamInfo<PlanterCase>& Info) { return std::string(Info.param.Name); });
 
 // Content over the file size limit is refused before anything is written, whether the count
 // writes a new copy of the file or rewrites it in place, so the signal that a write past the limit

@@ -136,6 +136,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileLines,
         SplitLineEnds()),
     [](const auto& Info) { return Info.param.Name; });
 
+// A line read with a bound: whole while its bytes before the LF are no more than the bound (4
+// here), CRs counted; past it, the read stops one byte after the bound with the line's beginning.
+struct BoundedLineCase {
+    std::string Name;
+    std::string Bytes;
+    bool Whole = true;
+    std::string Line;
+    std::string Next;
+};
+
+void PrintTo(const BoundedLineCase& Case, std::ostream* Out)
+{
+    PrintRow(Out, Case.Name,
+        Printed(Case.Bytes) + " -> " + (Case.Whole ? "whole " : "cut ") + Printed(Case.Line));
+}
+
+class TextFileBoundedLines : public testing::TestWithParam<BoundedLineCase> { };
+
+TEST_P(TextFileBoundedLines, AreReadWholeUpToTheBoundAndCutOneBytePastIt)
+{
+    TempWorkDir Work;
+    WriteBytes("lines.txt", GetParam().Bytes);
+    TextFile File;
+    File.AssignFile("lines.txt");
+    File.Reset();
+    std::string Line = "left over";
+    EXPECT_EQ(File.ReadLn(Line, 4), GetParam().Whole);
+    EXPECT_EQ(Line, GetParam().Line);
+    if (GetParam().Whole) {
+        EXPECT_EQ(File.ReadLn(), GetParam().Next);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextFileBoundedLines,
+    testing::Values(BoundedLineCase{"LineOfTheBound", "abcd\nnext\n", true, "abcd", "next"},
+        BoundedLineCase{"LineOfTheBoundAtTheEnd", "abcd", true, "abcd", ""},
+        BoundedLineCase{"CrLfLineWithinTheBound", "abc\r\nnext", true, "abc", "next"},
+        BoundedLineCase{"EmptyFile", "", true, "", ""},
+        BoundedLineCase{"LineOneBytePastTheBound", "abcde\n", false, "abcde", ""},
+        BoundedLineCase{"LineWithoutAnEnd", std::string(100000, 'x'), false, "xxxxx", ""},
+        BoundedLineCase{"CrsCountAsBytes", "\r\r\r\r\r\r\n", false, "", ""}),
+    [](const auto& Info) { return Info.param.Name; });
+
 TEST(TextFileTest, ReadingAtTheEndGivesEmptyLinesWithoutError)
 {
     TempWorkDir Work;
@@ -468,6 +511,9 @@ constexpr uid_t WriterId = 4242; // a member of the owner's group
 
 enum class TWriter { Self, GroupMember, SelfWithAFileMountedOnStat };
 
+// A row's file is not read before the rewrite.
+constexpr int NotRead = -1;
+
 struct ReplaceCase {
     std::string Name;
     TWriter Writer = TWriter::Self;
@@ -476,6 +522,9 @@ struct ReplaceCase {
     std::function<void()> Prepare;
     int Code = 0;
     std::function<void()> Check;
+    // Where set, the writer first reads the file as a file that it writes back: the I/O error
+    // code, or 0 for the line "old".
+    int ReadCode = NotRead;
 };
 
 // Writes Text as the whole content of File; the I/O error code, or 0.
@@ -492,6 +541,23 @@ int RewriteWith(const std::string& File, const std::string& Text = "new")
 
 // The exit code of a child that could not take another user's ids or mount a file.
 constexpr int CannotSetUp = 255;
+// What reading gives for a first line other than "old".
+constexpr int ReadOtherText = 254;
+
+// Reads the first line of File under the rule by which it is written back; the I/O error code, 0
+// for the line "old", or ReadOtherText.
+int ReadBackWith(const std::string& File)
+{
+    std::string Line;
+    const int Code = IoErrorOf([&] {
+        TextFile Reading;
+        Reading.AssignFile(File);
+        Reading.Reset(TextFile::TFollow::AsRewrite);
+        Line = Reading.ReadLn();
+        Reading.Close();
+    });
+    return Code != 0 || Line == "old" ? Code : ReadOtherText;
+}
 
 // Runs Step in a child process; its exit code, or -1 when it did not exit.
 int InChild(const std::function<int()>& Step)
@@ -515,6 +581,13 @@ bool BecomeGroupMember(uid_t User)
 int RewriteAsGroupMember(const std::string& File)
 {
     return InChild([&] { return BecomeGroupMember(WriterId) ? RewriteWith(File) : CannotSetUp; });
+}
+
+int ReadBackAs(TWriter Writer, const std::string& File)
+{
+    if (Writer != TWriter::GroupMember)
+        return ReadBackWith(File);
+    return InChild([&] { return BecomeGroupMember(WriterId) ? ReadBackWith(File) : CannotSetUp; });
 }
 
 // "bound.txt" mounted on "stat.txt", as a container gets a single file, seen only by the child.
@@ -743,6 +816,12 @@ protected:
         Case.Prepare();
         if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
             return;
+        if (Case.ReadCode != NotRead) {
+            const int Read = ReadBackAs(Case.Writer, Case.File);
+            if (Read == CannotSetUp)
+                GTEST_SKIP() << "another user's ids cannot be taken here";
+            EXPECT_EQ(Read, Case.ReadCode) << "reading";
+        }
         const int Code = RewriteAs(Case.Writer, Case.File);
         if (Code == CannotSetUp)
             GTEST_SKIP() << "another user's ids cannot be taken or a file mounted here";
@@ -892,11 +971,13 @@ std::vector<ReplaceCase> ReplaceCases()
 INSTANTIATE_TEST_SUITE_P(Cases, TextFileReplace, testing::ValuesIn(ReplaceCases()),
     [](const auto& Info) { return Info.param.Name; });
 
-// A symbolic link is followed for writing only where the writer or the owner of the folder that
-// holds it made it, at every step of the way. The rows work in "shared", a group folder of the
-// owner's (2775), where the player (WriterId) and another member of the group may both make
-// names, and "private", the player's own folder with "victim.txt", a file of the player's. The
-// player rewrites "shared/stat.txt"; a refused link leaves both folders as they were.
+// A symbolic link is followed, for reading a file that is written back as for writing it, only
+// where the player, root or the owner of the folder that holds it made it, at every step of the
+// way, and a link of anyone but the player and root only to that link owner's file. The rows work
+// in "shared", a group folder of the owner's (2775), where the player (WriterId) and another
+// member of the group may both make names, and "private", the player's own folder with
+// "victim.txt", a file of the player's. The player reads, then rewrites "shared/stat.txt"; a
+// refused link leaves both folders as they were.
 constexpr uid_t OtherMemberId = 4243;
 
 void GroupFolderAndPrivateFolder()
@@ -922,7 +1003,7 @@ std::string InWorkDir(const std::string& Name)
 }
 
 ReplaceCase RefusedLink(const std::string& Name, const std::function<void()>& Links,
-    const std::vector<std::string>& SharedEntries)
+    const std::vector<std::string>& SharedEntries, int ReadCode = 5)
 {
     return {Name, TWriter::GroupMember, true, "shared/stat.txt",
         [Links] {
@@ -936,7 +1017,8 @@ ReplaceCase RefusedLink(const std::string& Name, const std::function<void()>& Li
             EXPECT_EQ(SortedEntries("private"), std::vector<std::string>{"victim.txt"});
             EXPECT_EQ(SortedEntries("shared"), SharedEntries);
             EXPECT_TRUE(fs::is_symlink("shared/stat.txt"));
-        }};
+        },
+        ReadCode};
 }
 
 ReplaceCase CountedInThePlayersFile(const std::string& Name, const std::function<void()>& Links)
@@ -955,12 +1037,37 @@ ReplaceCase CountedInThePlayersFile(const std::string& Name, const std::function
             EXPECT_EQ(InfoOf("private/stat.txt").st_mode & 07777, 0640u);
             EXPECT_EQ(SortedEntries("private"), (std::vector<std::string>{"stat.txt", "victim.txt"}));
             EXPECT_EQ(ReadBytes("private/victim.txt"), "victim\r\n");
-        }};
+        },
+        0};
+}
+
+// A counts file that is not the player's, reached through Link, is read and counted where it is
+// and keeps its owner, group and mode.
+ReplaceCase CountedInTheOwnersFile(const std::string& Name, TWriter Writer, const std::string& Link,
+    const std::function<void()>& Prepare)
+{
+    return {Name, Writer, true, Link,
+        [Prepare] {
+            GroupFolderAndPrivateFolder();
+            SharedFolder("shared/counts", OwnerId, 02775);
+            WriteOwned("shared/counts/stat.txt", OwnerId, 0664);
+            Prepare();
+        },
+        0,
+        [Link] {
+            EXPECT_TRUE(fs::is_symlink(Link));
+            EXPECT_EQ(ReadBytes("shared/counts/stat.txt"), "new\r\n");
+            EXPECT_EQ(InfoOf("shared/counts/stat.txt").st_uid, OwnerId);
+            EXPECT_EQ(InfoOf("shared/counts/stat.txt").st_gid, OwnerId);
+            EXPECT_EQ(InfoOf("shared/counts/stat.txt").st_mode & 07777, 0664u);
+            EXPECT_EQ(SortedEntries("shared/counts"), std::vector<std::string>{"stat.txt"});
+        },
+        0};
 }
 
 class TextFileLinks : public TextFileReplace { };
 
-TEST_P(TextFileLinks, AreFollowedOnlyWhereTheWriterOrTheFolderOwnerMadeThem)
+TEST_P(TextFileLinks, AreFollowedOnlyWhereTheirOwnersMayLeadThePlayer)
 {
     Run(GetParam());
 }
@@ -983,6 +1090,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileLinks,
                 LinkOwned(InWorkDir("private"), "shared/way", OtherMemberId);
             },
             {"stat.txt", "way"}),
+        RefusedLink("FolderOwnersLinkToThePlayersFileIsRefused",
+            [] { LinkOwned(InWorkDir("private/victim.txt"), "shared/stat.txt", OwnerId); }, {"stat.txt"}),
+        // Nothing to read there; a file made there would be the player's.
+        RefusedLink("FolderOwnersLinkToANameNotYetMadeIsRefused",
+            [] { LinkOwned(InWorkDir("private/new.txt"), "shared/stat.txt", OwnerId); }, {"stat.txt"}, 2),
         CountedInThePlayersFile("PlayersOwnLinkToAFileInAnotherFolderIsCounted",
             [] { LinkOwned(InWorkDir("private/stat.txt"), "shared/stat.txt", WriterId); }),
         CountedInThePlayersFile("PlayersChainOfLinksIsCounted",
@@ -990,21 +1102,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileLinks,
                 LinkOwned("hop", "shared/stat.txt", WriterId);
                 LinkOwned(InWorkDir("private/stat.txt"), "shared/hop", WriterId);
             }),
-        ReplaceCase{"FolderOwnersLinkIsCounted", TWriter::GroupMember, true, "shared/stat.txt",
+        CountedInTheOwnersFile("FolderOwnersLinkToTheOwnersFileIsCounted", TWriter::GroupMember, "shared/stat.txt",
+            [] { LinkOwned("counts/stat.txt", "shared/stat.txt", OwnerId); }),
+        CountedInTheOwnersFile("RootsLinkInThePlayersFolderIsCounted", TWriter::GroupMember, "private/stat.txt",
+            [] { LinkOwned(InWorkDir("shared/counts/stat.txt"), "private/stat.txt", 0); }),
+        // Where root plays, root's files are the player's own: another user's link may not lead
+        // there.
+        ReplaceCase{"FolderOwnersLinkToRootsFileIsRefusedWhereRootPlays", TWriter::Self, true, "shared/stat.txt",
             [] {
                 GroupFolderAndPrivateFolder();
-                SharedFolder("shared/counts", OwnerId, 02775);
-                WriteOwned("shared/counts/stat.txt", OwnerId, 0664);
-                LinkOwned("counts/stat.txt", "shared/stat.txt", OwnerId);
+                WriteBytes("root.txt", "old\r\n");
+                ASSERT_EQ(chmod("root.txt", 0600), 0);
+                LinkOwned(InWorkDir("root.txt"), "shared/stat.txt", OwnerId);
             },
-            0,
+            5,
             [] {
-                EXPECT_TRUE(fs::is_symlink("shared/stat.txt"));
-                EXPECT_EQ(ReadBytes("shared/counts/stat.txt"), "new\r\n");
-                EXPECT_EQ(InfoOf("shared/counts/stat.txt").st_uid, OwnerId);
-                EXPECT_EQ(InfoOf("shared/counts/stat.txt").st_mode & 07777, 0664u);
-                EXPECT_EQ(SortedEntries("shared/counts"), std::vector<std::string>{"stat.txt"});
-            }}),
+                EXPECT_EQ(ReadBytes("root.txt"), "old\r\n");
+                EXPECT_EQ(SortedEntries("shared"), std::vector<std::string>{"stat.txt"});
+            },
+            5}),
     [](const auto& Info) { return Info.param.Name; });
 
 // Rewrites in place take turns through a lock on the file, which anyone who may read the file can
