@@ -324,7 +324,8 @@ struct OverlongLineCase {
 
 void PrintTo(const OverlongLineCase& Case, std::ostream* Out)
 {
-    PrintRow(Out, Case.Name, (Case.ThroughTheWindow ? "\"?\", shows " : "a loss, shows ") + Printed(Case.Shown));
+    PrintRow(
+        Out, Case.Name, (Case.ThroughTheWindow ? "\"?\", shows " : "a loss, shows ") + Printed(Case.Shown));
 }
 
 bool FourthLineOfFiveKiB()
@@ -351,7 +352,8 @@ rlim_t AddressSpaceInUse()
     return Pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-class OverlongStatLineTest : public StatisticsTest, public ::testing::WithParamInterface<OverlongLineCase> { };
+class OverlongStatLineTest : public StatisticsTest,
+                             public ::testing::WithParamInterface<OverlongLineCase> { };
 
 TEST_P(OverlongStatLineTest, IsRefusedAtOnceShowingItsBeginning)
 {
@@ -376,7 +378,8 @@ TEST_P(OverlongStatLineTest, IsRefusedAtOnceShowingItsBeginning)
             EndGameAt(1);
     }
 
-    EXPECT_EQ(Errors.Texts(), std::vector<std::string>{"'" + Case.Shown + "\x85' is not a valid integer value."});
+    EXPECT_EQ(
+        Errors.Texts(), std::vector<std::string>{"'" + Case.Shown + "\x85' is not a valid integer value."});
     EXPECT_EQ(Form1->Stats, TStats{});
     if (Case.ThroughTheWindow) {
         EXPECT_EQ(Form6->Label1->Caption(), "Label1");
@@ -398,8 +401,8 @@ INSTANTIATE_TEST_SUITE_P(Files, OverlongStatLineTest,
     ::testing::Values(OverlongLineCase{"FourthLineOfFiveKiBThroughTheWindow", true, FourthLineOfFiveKiB,
                           std::string(32, '7')},
         OverlongLineCase{"FourthLineOfFiveKiBThroughALoss", false, FourthLineOfFiveKiB, std::string(32, '7')},
-        OverlongLineCase{"SparseFileOfFourGiBThroughTheWindow", true, SparseFileOfFourGiB,
-            std::string(32, '\0'), true},
+        OverlongLineCase{
+            "SparseFileOfFourGiBThroughTheWindow", true, SparseFileOfFourGiB, std::string(32, '\0'), true},
         OverlongLineCase{
             "SparseFileOfFourGiBThroughALoss", false, SparseFileOfFourGiB, std::string(32, '\0'), true}),
     [](const ::testing::TestParamInfo<OverlongLineCase>& Info) { return std::string(Info.param.Name); });
@@ -514,7 +517,8 @@ TEST_P(PlantedLinkTest, LoadsNothingThroughItSoNothingPrivateReachesTheFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Planters, PlantedLinkTest,
-    ::testing::Values(PlanterCase{"AnotherMember", OtherMemberId}, PlanterCase{"TheFolderOwner", FolderOwnerId}),
+    ::testing::Values(
+        PlanterCase{"AnotherMember", OtherMemberId}, PlanterCase{"TheFolderOwner", FolderOwnerId}),
     [](const ::testing::TestParamInfo<PlanterCase>& Info) { return std::string(Info.param.Name); });
 
 // Content over the file size limit is refused before anything is written, whether the count

@@ -149,7 +149,8 @@ struct BoundedLineCase {
 void PrintTo(const BoundedLineCase& Case, std::ostream* Out)
 {
     PrintRow(Out, Case.Name,
-        Printed(Case.Bytes) + " -> " + (Case.Whole ? "whole " : "cut ") + Printed(Case.Line));
+        (Case.Bytes.size() > 64 ? std::to_string(Case.Bytes.size()) + " bytes" : Printed(Case.Bytes)) + " -> "
+            + (Case.Whole ? "whole " : "cut ") + Printed(Case.Line));
 }
 
 class TextFileBoundedLines : public testing::TestWithParam<BoundedLineCase> { };
@@ -1043,8 +1044,8 @@ ReplaceCase CountedInThePlayersFile(const std::string& Name, const std::function
 
 // A counts file that is not the player's, reached through Link, is read and counted where it is
 // and keeps its owner, group and mode.
-ReplaceCase CountedInTheOwnersFile(const std::string& Name, TWriter Writer, const std::string& Link,
-    const std::function<void()>& Prepare)
+ReplaceCase CountedInTheOwnersFile(
+    const std::string& Name, TWriter Writer, const std::string& Link, const std::function<void()>& Prepare)
 {
     return {Name, Writer, true, Link,
         [Prepare] {
@@ -1093,7 +1094,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileLinks,
         RefusedLink("FolderOwnersLinkToThePlayersFileIsRefused",
             [] { LinkOwned(InWorkDir("private/victim.txt"), "shared/stat.txt", OwnerId); }, {"stat.txt"}),
         // Nothing to read there; a file made there would be the player's.
-        RefusedLink("FolderOwnersLinkToANameNotYetMadeIsRefused",
+        RefusedLink(
+            "FolderOwnersLinkToANameNotYetMadeIsRefused",
             [] { LinkOwned(InWorkDir("private/new.txt"), "shared/stat.txt", OwnerId); }, {"stat.txt"}, 2),
         CountedInThePlayersFile("PlayersOwnLinkToAFileInAnotherFolderIsCounted",
             [] { LinkOwned(InWorkDir("private/stat.txt"), "shared/stat.txt", WriterId); }),
@@ -1102,13 +1104,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileLinks,
                 LinkOwned("hop", "shared/stat.txt", WriterId);
                 LinkOwned(InWorkDir("private/stat.txt"), "shared/hop", WriterId);
             }),
-        CountedInTheOwnersFile("FolderOwnersLinkToTheOwnersFileIsCounted", TWriter::GroupMember, "shared/stat.txt",
-            [] { LinkOwned("counts/stat.txt", "shared/stat.txt", OwnerId); }),
-        CountedInTheOwnersFile("RootsLinkInThePlayersFolderIsCounted", TWriter::GroupMember, "private/stat.txt",
+        CountedInTheOwnersFile("FolderOwnersLinkToTheOwnersFileIsCounted", TWriter::GroupMember,
+            "shared/stat.txt", [] { LinkOwned("counts/stat.txt", "shared/stat.txt", OwnerId); }),
+        CountedInTheOwnersFile("RootsLinkInThePlayersFolderIsCounted", TWriter::GroupMember,
+            "private/stat.txt",
             [] { LinkOwned(InWorkDir("shared/counts/stat.txt"), "private/stat.txt", 0); }),
         // Where root plays, root's files are the player's own: another user's link may not lead
         // there.
-        ReplaceCase{"FolderOwnersLinkToRootsFileIsRefusedWhereRootPlays", TWriter::Self, true, "shared/stat.txt",
+        ReplaceCase{"FolderOwnersLinkToRootsFileIsRefusedWhereRootPlays", TWriter::Self, true,
+            "shared/stat.txt",
             [] {
                 GroupFolderAndPrivateFolder();
                 WriteBytes("root.txt", "old\r\n");

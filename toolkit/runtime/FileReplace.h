@@ -9,7 +9,12 @@
 // written.
 //
 // The folder may be shared with other users, so every name in it but the file's own may be
-// someone else's: the replace never opens, truncates, re-owns, renames or removes such a name.
+// someone else's: the replace never opens, truncates, re-owns or removes such a name, and moves
+// only its own copy. The rename of that copy replaces whatever holds the file's name at that
+// moment: where another user has swapped an entry of theirs in under it since the open, that entry
+// is replaced, which in a folder that is not sticky they could have done themselves, and which in
+// a sticky folder the kernel refuses (the file is then rewritten in place, through the descriptor
+// opened on it).
 //
 // Where a new copy keeps all that a rewrite in place keeps (the file is a plain file with one name
 // and no extended attributes, and a copy made in its folder can be given its owner, group and
