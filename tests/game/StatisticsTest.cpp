@@ -288,7 +288,7 @@ TEST_F(StatisticsTest, AnotherUsersLinkAtTheFileIsRefusedAndWhatItLeadsToIsKept)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs a link of another user's, so root";
-    // A file of the player's that reads as counts, so that the game reads it and counts on.
+    // A file of the player's that reads as counts, neither read nor written through the link.
     const std::string Victim = Counts({{1, "5"}});
     WriteBytes("victim.txt", Victim);
     std::filesystem::remove("stat.txt");

@@ -8,8 +8,8 @@
 // so what a name leads to is judged on a descriptor that does not open it (O_PATH), and only a
 // plain file is then opened, through that same descriptor: a folder, a FIFO, a socket or a device
 // is refused with EInOutError 5 ("File access denied") and never opened or waited on, whatever is
-// swapped in under the name meanwhile. Both need /proc to reopen the descriptor; without it every
-// open is refused so.
+// swapped in under the name meanwhile. Every open needs /proc to reopen the descriptor; without it
+// every open is refused so.
 //
 // A file that the program writes is found by a walk of its own, one name at a time, under which a
 // symbolic link on the way (the name itself, a link that a link leads to, a folder that a link's

@@ -18,14 +18,6 @@ int IoErrorCode(int Errno);
 // the file on every path, also when an exception leaves the code that used it.
 class TextFile {
 public:
-    TextFile() = default;
-    ~TextFile();
-    TextFile(const TextFile&) = delete;
-    TextFile& operator=(const TextFile&) = delete;
-
-    // Binds the name. A file still open is closed first, as the destructor closes it.
-    void AssignFile(const std::string& Name);
-
     // Which symbolic links an open for reading follows.
     enum class TFollow {
         // Every one, as any reader does: for a file that is only shown.
@@ -34,6 +26,14 @@ public:
         // whose content is written back, so that nothing is read where it may not be written.
         AsRewrite,
     };
+
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Binds the name. A file still open is closed first, as the destructor closes it.
+    void AssignFile(const std::string& Name);
 
     // Opens the bound file for reading. A name that leads to anything but a plain file (a folder,
     // a FIFO, a socket, a device) fails at once as a denied access, here and in Rewrite, and is
