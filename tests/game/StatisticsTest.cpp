@@ -358,11 +358,10 @@ class OverlongStatLineTest : public StatisticsTest,
 TEST_P(OverlongStatLineTest, IsRefusedAtOnceShowingItsBeginning)
 {
     const OverlongLineCase& Case = GetParam();
-    if (Case.UnderAnAddressSpaceLimit) {
 #if defined(__SANITIZE_ADDRESS__)
+    if (Case.UnderAnAddressSpaceLimit)
         GTEST_SKIP() << "the sanitizers' shadow memory takes more address space than any limit allows";
 #endif
-    }
     if (!Case.Make())
         GTEST_SKIP() << "cannot make a sparse file here";
     struct stat Before { };
@@ -423,16 +422,18 @@ class PlayerIds {
 public:
     PlayerIds()
     {
+        const int Saved = getgroups(static_cast<int>(SavedGroups.size()), SavedGroups.data());
+        if (Saved < 0)
+            return;
+        SavedGroups.resize(static_cast<std::size_t>(Saved));
         const gid_t Groups[] = {FolderOwnerId};
-        Taken = getgroups(static_cast<int>(SavedGroups.size()), SavedGroups.data()) >= 0
-            && setgroups(1, Groups) == 0 && setresgid(PlayerId, PlayerId, 0) == 0
+        Taken = setgroups(1, Groups) == 0 && setresgid(PlayerId, PlayerId, 0) == 0
             && setresuid(PlayerId, PlayerId, 0) == 0;
     }
     ~PlayerIds()
     {
         setresuid(0, 0, 0);
         setresgid(0, 0, 0);
-        SavedGroups.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
         setgroups(SavedGroups.size(), SavedGroups.data());
     }
     PlayerIds(const PlayerIds&) = delete;
