@@ -1045,9 +1045,9 @@ ReplaceCase CountedInThePlayersFile(const std::string& Name, const std::function
 // A counts file that is not the player's, reached through Link, is read and counted where it is
 // and keeps its owner, group and mode.
 ReplaceCase CountedInTheOwnersFile(
-    const std::string& Name, TWriter Writer, const std::string& Link, const std::function<void()>& Prepare)
+    const std::string& Name, const std::string& Link, const std::function<void()>& Prepare)
 {
-    return {Name, Writer, true, Link,
+    return {Name, TWriter::GroupMember, true, Link,
         [Prepare] {
             GroupFolderAndPrivateFolder();
             SharedFolder("shared/counts", OwnerId, 02775);
@@ -1104,10 +1104,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileLinks,
                 LinkOwned("hop", "shared/stat.txt", WriterId);
                 LinkOwned(InWorkDir("private/stat.txt"), "shared/hop", WriterId);
             }),
-        CountedInTheOwnersFile("FolderOwnersLinkToTheOwnersFileIsCounted", TWriter::GroupMember,
-            "shared/stat.txt", [] { LinkOwned("counts/stat.txt", "shared/stat.txt", OwnerId); }),
-        CountedInTheOwnersFile("RootsLinkInThePlayersFolderIsCounted", TWriter::GroupMember,
-            "private/stat.txt",
+        CountedInTheOwnersFile("FolderOwnersLinkToTheOwnersFileIsCounted", "shared/stat.txt",
+            [] { LinkOwned("counts/stat.txt", "shared/stat.txt", OwnerId); }),
+        CountedInTheOwnersFile("RootsLinkInThePlayersFolderIsCounted", "private/stat.txt",
             [] { LinkOwned(InWorkDir("shared/counts/stat.txt"), "private/stat.txt", 0); }),
         // Where root plays, root's files are the player's own: another user's link may not lead
         // there.
