@@ -29,6 +29,9 @@ public:
     // The current question, 1 to LevelCount; LevelAfterLast once the last level has been passed.
     int Level = 0;
     TStats Stats;
+    // The file that Stats was loaded from, or last written to: the counts go there, or only where
+    // no one can read them who could not read that file.
+    TFileOrigin StatsFile;
     TAnswers Answers;
     TLevelStart LevelStart;
     std::string RightAnswer;

@@ -18,6 +18,6 @@ TForm2::TForm2()
 // is not counted.
 void TForm2::FormShow(TObject*)
 {
-    LoadStatistics(Form1->Stats);
-    CountGame(Form1->Stats, Form1->Level);
+    LoadStatistics(Form1->Stats, Form1->StatsFile);
+    CountGame(Form1->Stats, Form1->StatsFile, Form1->Level);
 }

@@ -18,6 +18,6 @@ TForm3::TForm3()
 // is not counted.
 void TForm3::FormShow(TObject*)
 {
-    LoadStatistics(Form1->Stats);
-    CountGame(Form1->Stats, Form1->Level);
+    LoadStatistics(Form1->Stats, Form1->StatsFile);
+    CountGame(Form1->Stats, Form1->StatsFile, Form1->Level);
 }

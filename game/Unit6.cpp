@@ -51,7 +51,7 @@ TForm6::TForm6()
 // Shows the counts as they stand in Stats, as text: an empty line gives an empty label.
 void TForm6::FormShow(TObject*)
 {
-    LoadStatistics(Form1->Stats);
+    LoadStatistics(Form1->Stats, Form1->StatsFile);
     const std::array<TLabel*, StatLines> Counts{Label1, Label2, Label3, Label4, Label5, Label6, Label7,
         Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label15, Label16};
     for (int K = 1; K <= StatLines; ++K)

@@ -20,7 +20,7 @@ const std::string Ellipsis = "\x85"; // "…" in Windows-1251
 
 } // namespace
 
-void LoadStatistics(TStats& Stats)
+void LoadStatistics(TStats& Stats, TFileOrigin& StatsFile)
 {
     TextFile F;
     F.AssignFile(StatFileName);
@@ -35,15 +35,20 @@ void LoadStatistics(TStats& Stats)
             throw InvalidInteger(Loaded[K].substr(0, ShownBytes) + Ellipsis);
     F.Close();
     Stats = Loaded;
+    StatsFile = F.FileOrigin();
 }
 
-void CountGame(TStats& Stats, int Line)
+void CountGame(TStats& Stats, TFileOrigin& StatsFile, int Line)
 {
     Stats[Line] = CountUp(Stats[Line]);
     TextFile F;
     F.AssignFile(StatFileName);
-    F.Rewrite();
+    // The lines loaded go only where no one else can read them who could not read the file they
+    // came from: someone who may remove or rename names in the folder may have put anything under
+    // "stat.txt" since.
+    F.Rewrite(StatsFile);
     for (int I = 1; I <= StatLines; ++I)
         F.WriteLn(Stats[I]);
     F.Close();
+    StatsFile = F.FileOrigin();
 }

@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string Before(reinterpret_cast<const char*>(Data) + 1, Size - 1);
     WriteBytes("stat.txt", Before);
     TStats Stats;
+    TFileOrigin StatsFile;
     try {
-        LoadStatistics(Stats);
-        CountGame(Stats, Line);
+        LoadStatistics(Stats, StatsFile);
+        CountGame(Stats, StatsFile, Line);
     } catch (const Exception&) {
         if (ReadBytes("stat.txt") != Before)
             std::abort();

@@ -552,10 +552,11 @@ TEST_P(CountOverTheSizeLimitTest, FailsWithIoError27AndKeepsTheFile)
         std::signal(SIGXFSZ, SIG_DFL);
         const rlimit Limit{10, RLIM_INFINITY};
         TStats Stats;
+        TFileOrigin StatsFile;
         try {
-            LoadStatistics(Stats);
+            LoadStatistics(Stats, StatsFile);
             setrlimit(RLIMIT_FSIZE, &Limit);
-            CountGame(Stats, 1);
+            CountGame(Stats, StatsFile, 1);
         } catch (const EInOutError& Error) {
             _exit(Error.ErrorCode());
         }

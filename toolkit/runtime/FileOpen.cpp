@@ -3,8 +3,11 @@
 #include "Descriptor.h"
 #include "TextFile.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -163,14 +166,52 @@ TWalked Walk(const std::string& Name)
     ThrowErrno(EISDIR);
 }
 
-// Refuses a file of Owner's at the end of a walk that followed the links of Vouchers: each of them
-// must own it, or root, unless root is the one who reads and writes it.
-void CheckReached(const std::vector<uid_t>& Vouchers, uid_t Owner)
+// Refuses File at the end of a walk that followed the links of Vouchers: each of them must own it,
+// or it must be root's and readable by everyone, unless root is the one who reads and writes it.
+void CheckReached(const std::vector<uid_t>& Vouchers, const TFileOrigin& File)
 {
-    const bool RootsOwnFile = Owner == 0 && ::geteuid() != 0;
+    const bool RootsPublicFile = File.Owner == 0 && ::geteuid() != 0 && EveryoneMayRead(File);
     for (const uid_t Voucher : Vouchers)
-        if (Owner != Voucher && !RootsOwnFile)
+        if (File.Owner != Voucher && !RootsPublicFile)
             ThrowErrno(EACCES);
+}
+
+// The process's umask, read from /proc, where reading it does not change it for a moment as
+// umask() does; where it cannot be read, the umask that lets only the owner in.
+mode_t Umask()
+{
+    constexpr mode_t OwnerOnly = 077;
+    const TDescriptor Status(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+    // Its second line, after the program's name of at most 15 bytes.
+    std::array<char, 256> Bytes{};
+    if (Status.Get() < 0 || ::read(Status.Get(), Bytes.data(), Bytes.size() - 1) <= 0)
+        return OwnerOnly;
+    static constexpr char Field[] = "\nUmask:";
+    const char* Found = std::strstr(Bytes.data(), Field);
+    if (Found == nullptr)
+        return OwnerOnly;
+    const char* Digits = Found + sizeof Field - 1;
+    char* End = nullptr;
+    const unsigned long Mask = std::strtoul(Digits, &End, 8);
+    return End == Digits || Mask > 0777 ? OwnerOnly : static_cast<mode_t>(Mask);
+}
+
+// A file made anew for content read from ReadFrom first gets ReadFrom's bits for the owner and for
+// others and none for the group, as far as the umask allows, so that no one whom ReadFrom kept
+// out can open it before its group is known. Then, where it got ReadFrom's group and no ACL from
+// its folder (whose named users and groups the group's bits would let in), it gets the group's
+// bits too.
+mode_t AllowedFor(const TFileOrigin& ReadFrom)
+{
+    return ReadFrom.Mode & 0666 & ~Umask();
+}
+
+void GiveGroupBits(int File, TFileOrigin& Made, const TFileOrigin& ReadFrom, mode_t Allowed)
+{
+    const mode_t GroupBits = Allowed & S_IRWXG;
+    if (GroupBits != 0 && Made.Group == ReadFrom.Group && !Made.HasAcl
+        && ::fchmod(File, Made.Mode | GroupBits) == 0)
+        Made.Mode |= GroupBits;
 }
 
 } // namespace
@@ -183,29 +224,42 @@ int OpenForReading(const std::string& Name)
     return ReopenPlainFile(Path.Get(), StatusOf(Path.Get()), O_RDONLY);
 }
 
-int OpenForReadingToWriteBack(const std::string& Name)
+int OpenForReadingToWriteBack(const std::string& Name, TFileOrigin& Origin)
 {
     const TWalked Walked = Walk(Name);
     if (Walked.Found.Get() < 0)
         ThrowErrno(ENOENT);
-    CheckReached(Walked.Vouchers, Walked.Status.st_uid);
-    return ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_RDONLY);
+    const TFileOrigin Found = OriginOf(Walked.Found.Get());
+    CheckReached(Walked.Vouchers, Found);
+    const int File = ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_RDONLY);
+    Origin = Found;
+    return File;
 }
 
-TFileForWriting OpenForWriting(const std::string& Name)
+TFileForWriting OpenForWriting(const std::string& Name, const TFileOrigin* ReadFrom)
 {
     for (int Tries = 1;; ++Tries) {
         TWalked Walked = Walk(Name);
         if (Walked.Found.Get() >= 0) {
-            CheckReached(Walked.Vouchers, Walked.Status.st_uid);
+            const TFileOrigin Found = OriginOf(Walked.Found.Get());
+            CheckReached(Walked.Vouchers, Found);
+            if (ReadFrom != nullptr && !SameFile(Found, *ReadFrom) && !ShowsNoMoreThan(Found, *ReadFrom))
+                ThrowErrno(EACCES);
             return {ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_WRONLY), std::move(Walked.Folder),
-                std::move(Walked.Name)};
+                std::move(Walked.Name), Found};
         }
-        CheckReached(Walked.Vouchers, ::geteuid()); // the file that would be made
-        const int Made = ::openat(Walked.Folder.Get(), Walked.Name.c_str(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-        if (Made >= 0)
-            return {Made, std::move(Walked.Folder), std::move(Walked.Name)};
+        if (!Walked.Vouchers.empty())
+            ThrowErrno(EACCES); // the file made would be this program's user's
+        const mode_t Allowed = ReadFrom != nullptr ? AllowedFor(*ReadFrom) : 0666;
+        TDescriptor Made(::openat(Walked.Folder.Get(), Walked.Name.c_str(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+            ReadFrom != nullptr ? Allowed & ~mode_t{S_IRWXG} : Allowed));
+        if (Made.Get() >= 0) {
+            TFileOrigin Origin = OriginOf(Made.Get());
+            if (ReadFrom != nullptr)
+                GiveGroupBits(Made.Get(), Origin, *ReadFrom, Allowed);
+            return {Made.Release(), std::move(Walked.Folder), std::move(Walked.Name), Origin};
+        }
         if (errno != EEXIST || Tries == MakeTries)
             ThrowErrno(errno);
     }

@@ -72,20 +72,21 @@ int WriteAll(int Fd, const std::string& Content)
     return 0;
 }
 
-// Gives the new copy the old file's owner, group and mode, and reads its status into Made; false
-// where it cannot have them all, or carries extended attributes (a folder's default ACL) that the
-// old file lacks.
-bool GiveOwnerAndMode(int Fd, const struct stat& Old, struct stat& Made)
+// Gives the new copy the owner, group and mode that the old file was judged by, and reads its
+// status into Made; false where it cannot have them all, or carries extended attributes (a
+// folder's default ACL) that the old file lacks.
+bool GiveOwnerAndMode(int Fd, const TFileOrigin& Judged, struct stat& Made)
 {
     if (::fstat(Fd, &Made) != 0)
         return false;
-    if ((Made.st_uid != Old.st_uid || Made.st_gid != Old.st_gid) && ::fchown(Fd, Old.st_uid, Old.st_gid) != 0)
+    if ((Made.st_uid != Judged.Owner || Made.st_gid != Judged.Group)
+        && ::fchown(Fd, Judged.Owner, Judged.Group) != 0)
         return false;
     // After the owner, which clears the set-id bits; a set-group-id bit that may not be set is
     // dropped without an error, so the result is checked.
-    if (::fchmod(Fd, Old.st_mode & 07777) != 0 || ::fstat(Fd, &Made) != 0)
+    if (::fchmod(Fd, Judged.Mode) != 0 || ::fstat(Fd, &Made) != 0)
         return false;
-    return Made.st_uid == Old.st_uid && Made.st_gid == Old.st_gid && Made.st_mode == Old.st_mode
+    return Made.st_uid == Judged.Owner && Made.st_gid == Judged.Group && (Made.st_mode & 07777) == Judged.Mode
         && ::flistxattr(Fd, nullptr, 0) <= 0;
 }
 
@@ -120,8 +121,9 @@ void SyncFolder(int Folder)
 }
 
 // Returns false, with the file as it was, where the safe replace would lose something or cannot be
-// made here.
-bool ReplaceSafely(int Fd, int FolderPath, const std::string& Name, const std::string& Content)
+// made here; true with the new copy in Written where it was made.
+bool ReplaceSafely(int Fd, const TFileOrigin& Judged, int FolderPath, const std::string& Name,
+    const std::string& Content, TFileOrigin& Written)
 {
     struct stat Old { };
     if (::fstat(Fd, &Old) != 0 || Old.st_nlink != 1 || ::flistxattr(Fd, nullptr, 0) > 0)
@@ -132,7 +134,7 @@ bool ReplaceSafely(int Fd, int FolderPath, const std::string& Name, const std::s
 
     const TDescriptor Copy(::openat(Folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     struct stat Made { };
-    if (Copy.Get() < 0 || !GiveOwnerAndMode(Copy.Get(), Old, Made))
+    if (Copy.Get() < 0 || !GiveOwnerAndMode(Copy.Get(), Judged, Made))
         return false;
     int Failure = WriteAll(Copy.Get(), Content);
     if (Failure == 0 && ::fsync(Copy.Get()) != 0)
@@ -156,6 +158,7 @@ bool ReplaceSafely(int Fd, int FolderPath, const std::string& Name, const std::s
         return false;
     }
     SyncFolder(Folder.Get());
+    Written = OriginOf(Copy.Get());
     return true;
 }
 
@@ -177,7 +180,7 @@ int LockForRewrite(int Fd)
 // Two rewrites in place at once would cut each other's content to the other's length, so nothing
 // is written without the lock. Anyone who may read the file can hold that lock for good: the
 // rewrite then fails with the file as it was.
-void RewriteInPlace(int Fd, const std::string& Content)
+TFileOrigin RewriteInPlace(int Fd, const std::string& Content)
 {
     if (const int Failure = LockForRewrite(Fd); Failure != 0)
         ThrowErrno(Failure);
@@ -197,11 +200,13 @@ void RewriteInPlace(int Fd, const std::string& Content)
     ::flock(Fd, LOCK_UN);
     if (Failure != 0)
         ThrowErrno(Failure);
+    return OriginOf(Fd);
 }
 
 } // namespace
 
-void ReplaceContent(int Fd, int Folder, const std::string& Name, const std::string& Content)
+TFileOrigin ReplaceContent(
+    int Fd, const TFileOrigin& Judged, int Folder, const std::string& Name, const std::string& Content)
 {
     // A write past the process's file size limit would stop part-way and raise SIGXFSZ, which ends
     // the program, and room taken without changing the size is not held to that limit: content
@@ -210,8 +215,10 @@ void ReplaceContent(int Fd, int Folder, const std::string& Name, const std::stri
     if (::getrlimit(RLIMIT_FSIZE, &SizeLimit) == 0 && SizeLimit.rlim_cur != RLIM_INFINITY
         && static_cast<rlim_t>(Content.size()) > SizeLimit.rlim_cur)
         ThrowErrno(EFBIG);
-    if (!ReplaceSafely(Fd, Folder, Name, Content))
-        RewriteInPlace(Fd, Content);
+    TFileOrigin Written;
+    if (ReplaceSafely(Fd, Judged, Folder, Name, Content, Written))
+        return Written;
+    return RewriteInPlace(Fd, Content);
 }
 
 TRandomBytes SetFreshNameSource(TRandomBytes Source)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "FileOrigin.h"
+
 #include <cstddef>
 #include <string>
 
 // Makes Content the whole content of the plain file that Fd is open on for writing, the file named
 // Name in the folder that Folder (a descriptor, O_PATH will do) stands for, as OpenForWriting found
-// them. Content over the process's file size limit is refused with EFBIG before anything is
-// written.
+// them, and judged it as Judged. Returns the file that holds the content afterwards: a new copy
+// renamed over the old file, or the old file itself. Content over the process's file size limit
+// is refused with EFBIG before anything is written.
 //
 // The folder may be shared with other users, so every name in it but the file's own may be
 // someone else's: the replace never opens, truncates, re-owns or removes such a name, and moves
@@ -19,11 +22,11 @@
 // Where a new copy keeps all that a rewrite in place keeps (the file is a plain file with one name
 // and no extended attributes, and a copy made in its folder can be given its owner, group and
 // mode), the content goes to a new file without a name in the folder (O_TMPFILE), which no one
-// else can open. It gets the file's owner, group and mode, is written and synced, then linked
-// under a fresh name of random letters, checked to be still there, and renamed over the file; the
-// folder is synced after the rename. The file then holds its old or its new content, whatever
-// happens meanwhile; a run killed between the link and the rename leaves that one copy behind,
-// with the file's owner and mode.
+// else can open. It gets the owner, group and mode that the file was judged by, is written and
+// synced, then linked under a fresh name of random letters, checked to be still there, and
+// renamed over the file; the folder is synced after the rename. The file then holds its old or its
+// new content, whatever happens meanwhile; a run killed between the link and the rename leaves
+// that one copy behind, with the file's owner and mode.
 //
 // Otherwise (also without O_TMPFILE on the file system, without the right to make or rename the
 // copy, without room for it, or where the rename cannot replace the file, as over a file mounted
@@ -35,7 +38,8 @@
 //
 // Throws EInOutError when the content cannot be written; a failed safe replace leaves the file as
 // it was.
-void ReplaceContent(int Fd, int Folder, const std::string& Name, const std::string& Content);
+TFileOrigin ReplaceContent(
+    int Fd, const TFileOrigin& Judged, int Folder, const std::string& Name, const std::string& Content);
 
 // Fills Bytes with Count random bytes for a fresh name; false when there are none to be had.
 using TRandomBytes = bool (*)(unsigned char* Bytes, std::size_t Count);

@@ -101,7 +101,8 @@ void TextFile::AssignFile(const std::string& Name)
 void TextFile::Reset(TFollow Links)
 {
     PrepareOpen();
-    const int Fd = Links == TFollow::AnyLink ? OpenForReading(FileName) : OpenForReadingToWriteBack(FileName);
+    const int Fd
+        = Links == TFollow::AnyLink ? OpenForReading(FileName) : OpenForReadingToWriteBack(FileName, Origin);
     if (!Buffer)
         Buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
     Handle = Fd;
@@ -113,11 +114,22 @@ void TextFile::Reset(TFollow Links)
 
 void TextFile::Rewrite()
 {
+    OpenForWriting(nullptr);
+}
+
+void TextFile::Rewrite(const TFileOrigin& ReadFrom)
+{
+    OpenForWriting(&ReadFrom);
+}
+
+void TextFile::OpenForWriting(const TFileOrigin* ReadFrom)
+{
     PrepareOpen();
-    TFileForWriting File = OpenForWriting(FileName);
+    TFileForWriting File = ::OpenForWriting(FileName, ReadFrom);
     Handle = File.Fd;
     FolderHandle = std::move(File.Folder);
     NameInFolder = std::move(File.NameInFolder);
+    Origin = File.Judged;
     Mode = TMode::Writing;
     Output.clear();
 }
@@ -186,7 +198,7 @@ void TextFile::Close()
     }
     CheckOpen(TMode::Writing);
     try {
-        ReplaceContent(Handle, FolderHandle.Get(), NameInFolder, Output);
+        Origin = ReplaceContent(Handle, Origin, FolderHandle.Get(), NameInFolder, Output);
     } catch (...) {
         Abandon();
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Descriptor.h"
+#include "FileOrigin.h"
 
 #include <cstddef>
 #include <memory>
@@ -24,6 +25,7 @@ public:
         AnyLink,
         // Only those that Rewrite follows, and only to a file that Rewrite may reach: for a file
         // whose content is written back, so that nothing is read where it may not be written.
+        // FileOrigin then tells the file read, for Rewrite(ReadFrom).
         AsRewrite,
     };
 
@@ -46,6 +48,10 @@ public:
     // truncating open would. The old content stays until Close replaces it (see ReplaceContent)
     // with all that WriteLn wrote, which is held in memory until then.
     void Rewrite();
+    // As Rewrite, for content read from ReadFrom (see FileOrigin): only that file is opened, or
+    // one that shows no more than it, and a file made anew gets no wider bits; any other file
+    // fails as a denied access before anything is made or opened (see OpenForWriting).
+    void Rewrite(const TFileOrigin& ReadFrom);
 
     // Reads one line: the bytes up to LF, a CR right before it belonging to the line end and
     // any other CR left out. At the end of the file it gives empty text, without an error.
@@ -64,12 +70,17 @@ public:
     bool Eof();
     void Close();
 
+    // The file that the last Reset(TFollow::AsRewrite) opened, or, once the Close of a rewrite has
+    // succeeded, the file that holds the new content: what the next Rewrite(ReadFrom) takes.
+    const TFileOrigin& FileOrigin() const { return Origin; }
+
 private:
     enum class TMode { Unassigned, Closed, Reading, Writing };
 
     // Before an open: the file must be assigned, and a file still open is closed first.
     void PrepareOpen();
     void CheckOpen(TMode Wanted) const;
+    void OpenForWriting(const TFileOrigin* ReadFrom);
     void PassLines(int Count, std::string* Line);
     bool Fill();
     // Closes the handle; the file counts as closed also when the system reports an error, which
@@ -90,4 +101,6 @@ private:
     TDescriptor FolderHandle;
     std::string NameInFolder;
     std::string Output;
+    // The file read, the file open for writing as it was judged, or the file written.
+    TFileOrigin Origin;
 };
