@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "PlayerIds.h"
 
 #include "Label.h"
 #include "MainMenu.h"
@@ -38,6 +39,14 @@ protected:
         ClimbTo(Level);
         if (Level < Win)
             Form1->SpeedButton2->Click();
+    }
+
+    // Closes the lose window and starts a new game on the fixture base.
+    static void NextGame()
+    {
+        Form2->Close();
+        ScriptRandom(Join({DrawOfFifteen(), InBaseOrder()}));
+        Form1->N1->Click();
     }
 
     // Shows the statistics window afresh.
@@ -220,9 +229,7 @@ TEST_F(StatisticsTest, ADeletedFileIsWrittenAgainFromTheLoadedCounts)
     StartGame();
     EndGameAt(1);
     std::filesystem::remove("stat.txt");
-    Form2->Close();
-    ScriptRandom(Join({DrawOfFifteen(), InBaseOrder()}));
-    Form1->N1->Click();
+    NextGame();
 
     EndGameAt(Win);
 
@@ -244,9 +251,7 @@ TEST_F(StatisticsTest, AReadOnlyFileStaysAsItWasUntilItCanBeWrittenAgain)
 
     std::filesystem::permissions(
         "stat.txt", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    Form2->Close();
-    ScriptRandom(Join({DrawOfFifteen(), InBaseOrder()}));
-    Form1->N1->Click();
+    NextGame();
     EndGameAt(2);
     EXPECT_EQ(ReadBytes("stat.txt"), Counts({{1, "1"}, {2, "1"}}));
 }
@@ -274,9 +279,7 @@ TEST_F(StatisticsTest, AFailedRewriteKeepsTheOldFile)
     EXPECT_EQ(Files, (std::vector<std::string>{"base.txt", "stat.txt"}));
 
     // The next count writes all counts made meanwhile, and the file keeps its permissions.
-    Form2->Close();
-    ScriptRandom(Join({DrawOfFifteen(), InBaseOrder()}));
-    Form1->N1->Click();
+    NextGame();
     EndGameAt(Win);
     EXPECT_EQ(ReadBytes("stat.txt"), Counts({{1, "123457"}, {16, "8"}}));
     EXPECT_EQ(std::filesystem::status("stat.txt").permissions(),
@@ -415,43 +418,6 @@ constexpr uid_t FolderOwnerId = 4241;
 constexpr uid_t PlayerId = 4242;
 constexpr uid_t OtherMemberId = 4243;
 
-// The player's ids, a member of the folder owner's group, for the life of the object, taken by a
-// test that runs as root; root stays the saved user, so that the test can act as another user
-// meanwhile (AsRoot) and gets its ids back afterwards.
-class PlayerIds {
-public:
-    PlayerIds()
-    {
-        const int Saved = getgroups(static_cast<int>(SavedGroups.size()), SavedGroups.data());
-        if (Saved < 0)
-            return;
-        SavedGroups.resize(static_cast<std::size_t>(Saved));
-        const gid_t Groups[] = {FolderOwnerId};
-        Taken = setgroups(1, Groups) == 0 && setresgid(PlayerId, PlayerId, 0) == 0
-            && setresuid(PlayerId, PlayerId, 0) == 0;
-    }
-    ~PlayerIds()
-    {
-        setresuid(0, 0, 0);
-        setresgid(0, 0, 0);
-        setgroups(SavedGroups.size(), SavedGroups.data());
-    }
-    PlayerIds(const PlayerIds&) = delete;
-    PlayerIds& operator=(const PlayerIds&) = delete;
-
-    bool Took() const { return Taken; }
-    static void AsRoot(const std::function<void()>& Step)
-    {
-        ASSERT_EQ(seteuid(0), 0);
-        Step();
-        ASSERT_EQ(seteuid(PlayerId), 0);
-    }
-
-private:
-    std::vector<gid_t> SavedGroups = std::vector<gid_t>(NGROUPS_MAX);
-    bool Taken = false;
-};
-
 struct PlanterCase {
     const char* Name;
     uid_t Planter;
@@ -490,13 +456,13 @@ TEST_P(PlantedLinkTest, LoadsNothingThroughItSoNothingPrivateReachesTheFolder)
     OwnedBy("stat.txt", Planter, 0);
     StartGame();
     {
-        const PlayerIds Player;
+        const PlayerIds Player(PlayerId, FolderOwnerId);
         if (!Player.Took())
             GTEST_SKIP() << "another user's ids cannot be taken here";
         Form1->N3->Click();
         EXPECT_EQ(Errors.Texts(), std::vector<std::string>{"File access denied."});
         EXPECT_EQ(Form6->Label16->Caption(), "Label1");
-        PlayerIds::AsRoot([Planter] {
+        Player.AsRoot([Planter] {
             std::filesystem::remove("stat.txt");
             WriteBytes("stat.txt", Counts());
             OwnedBy("stat.txt", Planter, 0666);
@@ -521,6 +487,128 @@ INSTANTIATE_TEST_SUITE_P(Planters, PlantedLinkTest,
     ::testing::Values(
         PlanterCase{"AnotherMember", OtherMemberId}, PlanterCase{"TheFolderOwner", FolderOwnerId}),
     [](const ::testing::TestParamInfo<PlanterCase>& Info) { return std::string(Info.param.Name); });
+
+// The player's "stat.txt", a file of mode 600 whose last line is private, in a folder of its
+// owner's where another user may remove the player's entries. The player loses once, so the counts
+// are loaded and written; the other user then changes what "stat.txt" holds, and the player loses
+// again. The counts go only where no one can read them who could not read the player's file, so
+// no file that the other user may read holds the private line.
+struct SharedFolderCase {
+    const char* Name;
+    mode_t FolderMode;
+    uid_t Other;
+    std::function<void()> Meanwhile;
+    std::string Error;
+    std::function<void()> Check;
+};
+
+void PrintTo(const SharedFolderCase& Case, std::ostream* Out)
+{
+    PrintRow(Out, Case.Name,
+        "uid " + Printed(static_cast<int>(Case.Other))
+            + (Case.Error.empty() ? "" : ", error " + Printed(Case.Error)));
+}
+
+// By the bits alone: every user here is a member of the folder owner's group.
+bool ReadableBy(const std::filesystem::path& Name, uid_t User)
+{
+    struct stat Info { };
+    EXPECT_EQ(stat(Name.c_str(), &Info), 0) << Name;
+    if (Info.st_uid == User)
+        return (Info.st_mode & S_IRUSR) != 0;
+    if (Info.st_gid == FolderOwnerId)
+        return (Info.st_mode & S_IRGRP) != 0;
+    return (Info.st_mode & S_IROTH) != 0;
+}
+
+const std::string PrivateCounts = Counts({{16, "private line"}});
+
+class SharedFolderStatTest : public StatisticsTest,
+                             public ::testing::WithParamInterface<SharedFolderCase> { };
+
+TEST_P(SharedFolderStatTest, CountsGoNowhereTheOtherUserMayRead)
+{
+    const SharedFolderCase& Case = GetParam();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs other users' ids, so root";
+    if (chown(".", FolderOwnerId, FolderOwnerId) != 0)
+        GTEST_SKIP() << "files cannot be given to another user here";
+    ASSERT_EQ(chmod(".", Case.FolderMode), 0);
+    WriteBytes("stat.txt", PrivateCounts);
+    OwnedBy("stat.txt", PlayerId, 0600);
+    StartGame();
+    {
+        const PlayerIds Player(PlayerId, FolderOwnerId);
+        if (!Player.Took())
+            GTEST_SKIP() << "another user's ids cannot be taken here";
+        EndGameAt(1);
+        ASSERT_EQ(Errors.Texts(), std::vector<std::string>{});
+        Player.AsRoot(Case.Meanwhile);
+        NextGame();
+        EndGameAt(2);
+    }
+
+    EXPECT_EQ(Errors.Texts(), Case.Error.empty() ? std::vector<std::string>{} : std::vector{Case.Error});
+    EXPECT_TRUE(Form1->GameOver);
+    EXPECT_EQ(Form1->Stats[2], "1");
+    for (const auto& Entry : std::filesystem::directory_iterator("."))
+        if (Entry.is_regular_file() && ReadableBy(Entry.path(), Case.Other)) {
+            EXPECT_EQ(ReadBytes(Entry.path()).find("private line"), std::string::npos) << Entry.path();
+        }
+    Case.Check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, SharedFolderStatTest,
+    ::testing::Values(
+        SharedFolderCase{"FolderOwnersLinkToTheirOwnFileInAStickyFolderIsRefused", 03775, FolderOwnerId,
+            [] {
+                std::filesystem::remove("stat.txt");
+                WriteBytes("owner.txt", Counts());
+                OwnedBy("owner.txt", FolderOwnerId, 0666);
+                std::filesystem::create_symlink("owner.txt", "stat.txt");
+                OwnedBy("stat.txt", FolderOwnerId, 0);
+            },
+            "File access denied.", [] { EXPECT_EQ(ReadBytes("owner.txt"), Counts()); }},
+        // Made right after the removal, the member's file takes the removed file's inode number on
+        // most file systems.
+        SharedFolderCase{"AnotherMembersFileInAGroupFolderIsRefused", 02775, OtherMemberId,
+            [] {
+                std::filesystem::remove("stat.txt");
+                WriteBytes("stat.txt", Counts());
+                OwnedBy("stat.txt", OtherMemberId, 0666);
+            },
+            "File access denied.", [] { EXPECT_EQ(ReadBytes("stat.txt"), Counts()); }},
+        SharedFolderCase{"ThePlayersFileRemovedByAnotherMemberIsMadeAnewAsPrivate", 02775, OtherMemberId,
+            [] { std::filesystem::remove("stat.txt"); }, "",
+            [] {
+                EXPECT_EQ(ReadBytes("stat.txt"), Counts({{1, "1"}, {2, "1"}, {16, "private line"}}));
+                struct stat Info { };
+                ASSERT_EQ(stat("stat.txt", &Info), 0);
+                EXPECT_EQ(Info.st_uid, PlayerId);
+                EXPECT_EQ(Info.st_mode & 07777, 0600u);
+            }}),
+    [](const ::testing::TestParamInfo<SharedFolderCase>& Info) { return std::string(Info.param.Name); });
+
+// Two games of one player in one folder: each keeps its own master copy, and each count writes it
+// over what the other wrote, as the last count always did.
+TEST(TwoGamesOfOnePlayerTest, BothCountAndTheLastCountWritesItsOwnCounts)
+{
+    const TempWorkDir Work;
+    WriteBytes("stat.txt", Counts());
+    TStats First;
+    TStats Second;
+    TFileOrigin FirstFile;
+    TFileOrigin SecondFile;
+    LoadStatistics(First, FirstFile);
+    LoadStatistics(Second, SecondFile);
+
+    CountGame(First, FirstFile, 1);
+    EXPECT_EQ(ReadBytes("stat.txt"), Counts({{1, "1"}}));
+    CountGame(Second, SecondFile, 2);
+    EXPECT_EQ(ReadBytes("stat.txt"), Counts({{2, "1"}}));
+    CountGame(First, FirstFile, 3);
+    EXPECT_EQ(ReadBytes("stat.txt"), Counts({{1, "1"}, {3, "1"}}));
+}
 
 // Content over the file size limit is refused before anything is written, whether the count
 // writes a new copy of the file or rewrites it in place, so the signal that a write past the limit

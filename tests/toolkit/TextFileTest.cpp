@@ -1,5 +1,6 @@
 #include "TextFile.h"
 #include "FileReplace.h"
+#include "PlayerIds.h"
 #include "ResourceLimit.h"
 #include "RowPrinting.h"
 #include "SysUtils.h"
@@ -9,12 +10,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <iostream>
 #include <sched.h>
+#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -23,6 +27,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -787,6 +792,15 @@ int RewriteAs(TWriter Writer, const std::string& File)
     return RewriteWith(File);
 }
 
+// A root whose user namespace holds no other user cannot give files away.
+bool FilesCanBeGivenAway()
+{
+    WriteBytes("probe", "");
+    const bool GivenAway = chown("probe", OwnerId, OwnerId) == 0;
+    fs::remove("probe");
+    return GivenAway;
+}
+
 class TextFileReplace : public testing::TestWithParam<ReplaceCase> {
 protected:
     void SetUp() override
@@ -806,14 +820,8 @@ protected:
     {
         if (Case.NeedsRoot && geteuid() != 0)
             GTEST_SKIP() << "needs other users' files or a file system of its own, so root";
-        if (Case.NeedsRoot) {
-            // A root whose user namespace holds no other user cannot give files away.
-            WriteBytes("probe", "");
-            const bool GivenAway = chown("probe", OwnerId, OwnerId) == 0;
-            fs::remove("probe");
-            if (!GivenAway)
-                GTEST_SKIP() << "files cannot be given to another user here";
-        }
+        if (Case.NeedsRoot && !FilesCanBeGivenAway())
+            GTEST_SKIP() << "files cannot be given to another user here";
         Case.Prepare();
         if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
             return;
@@ -1066,6 +1074,57 @@ ReplaceCase CountedInTheOwnersFile(
         0};
 }
 
+// An access ACL as the kernel takes it: a version, then each entry's tag, permissions and id,
+// sorted by tag and id. Setting it sets the file's bits from it too.
+struct AclEntry {
+    std::uint16_t Tag;
+    std::uint16_t Permissions;
+    std::uint32_t Id = 0xFFFFFFFF; // none: the owner, the owning group, the mask, others
+};
+constexpr std::uint16_t AclUserObj = 0x01, AclUser = 0x02, AclGroupObj = 0x04, AclMask = 0x10,
+                        AclOther = 0x20;
+
+// False where the file system keeps no ACLs.
+bool SetAcl(const std::string& Name, const std::vector<AclEntry>& Entries)
+{
+    std::string Bytes;
+    const auto Append
+        = [&Bytes](auto Value) { Bytes.append(reinterpret_cast<const char*>(&Value), sizeof Value); };
+    Append(std::uint32_t{2});
+    for (const AclEntry& Entry : Entries) {
+        Append(Entry.Tag);
+        Append(Entry.Permissions);
+        Append(Entry.Id);
+    }
+    return setxattr(Name.c_str(), "system.posix_acl_access", Bytes.data(), Bytes.size(), 0) == 0;
+}
+
+// A file of root's, "root.txt", that the folder owner's link leads to: read and counted there
+// where everyone may read it by its bits alone, refused where the player may read it and the
+// owner may not, by its group or by an ACL.
+ReplaceCase RootsFileThroughTheOwnersLink(
+    const std::string& Name, gid_t Group, mode_t Mode, const std::vector<AclEntry>& Acl, int Code)
+{
+    return {Name, TWriter::GroupMember, true, "shared/stat.txt",
+        [=] {
+            GroupFolderAndPrivateFolder();
+            WriteBytes("root.txt", "old\r\n");
+            ASSERT_EQ(chown("root.txt", 0, Group), 0);
+            ASSERT_EQ(chmod("root.txt", Mode), 0);
+            if (!Acl.empty() && !SetAcl("root.txt", Acl))
+                GTEST_SKIP() << "this file system keeps no ACLs";
+            LinkOwned(InWorkDir("root.txt"), "shared/stat.txt", OwnerId);
+        },
+        Code,
+        [=] {
+            EXPECT_EQ(ReadBytes("root.txt"), Code == 0 ? "new\r\n" : "old\r\n");
+            EXPECT_EQ(InfoOf("root.txt").st_uid, 0u);
+            EXPECT_EQ(InfoOf("root.txt").st_mode & 07777, Mode);
+            EXPECT_EQ(SortedEntries("shared"), std::vector<std::string>{"stat.txt"});
+        },
+        Code};
+}
+
 class TextFileLinks : public TextFileReplace { };
 
 TEST_P(TextFileLinks, AreFollowedOnlyWhereTheirOwnersMayLeadThePlayer)
@@ -1123,8 +1182,223 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFileLinks,
                 EXPECT_EQ(ReadBytes("root.txt"), "old\r\n");
                 EXPECT_EQ(SortedEntries("shared"), std::vector<std::string>{"stat.txt"});
             },
-            5}),
+            5},
+        RootsFileThroughTheOwnersLink(
+            "FolderOwnersLinkToRootsFileOfThePlayersGroupIsRefused", WriterId, 0640, {}, 5),
+        RootsFileThroughTheOwnersLink("FolderOwnersLinkToRootsFileThatAnAclKeepsFromTheOwnerIsRefused", 0,
+            0644, {{AclUserObj, 6}, {AclUser, 0, OwnerId}, {AclGroupObj, 4}, {AclMask, 4}, {AclOther, 4}}, 5),
+        RootsFileThroughTheOwnersLink(
+            "FolderOwnersLinkToRootsFileThatEveryoneMayReadAndWriteIsCounted", 0, 0666, {}, 0)),
     [](const auto& Info) { return Info.param.Name; });
+
+// What was read from a file goes back only where no one can read it who could not read that file.
+// The player (WriterId) reads "shared/stat.txt", a file of theirs in a folder of the owner's, then
+// someone changes what the name holds, as root, and the player rewrites it with what it read: the
+// file read, or one of the same owner and group with no wider read bits and no ACL, is written;
+// a file made anew where the name is gone gets no wider bits; anything else is refused and stays
+// as it was.
+struct WriteBackCase {
+    std::string Name;
+    mode_t FolderMode = 02775;
+    mode_t FileMode = 0600;
+    std::function<void()> Meanwhile;
+    int Code = 0;
+    std::function<void()> Check;
+    mode_t Umask = 022;
+};
+
+void PrintTo(const WriteBackCase& Case, std::ostream* Out)
+{
+    std::ostringstream Modes;
+    Modes << std::oct << "folder 0" << Case.FolderMode << ", file 0" << Case.FileMode << ", umask 0"
+          << Case.Umask;
+    PrintRow(Out, Case.Name, Modes.str() + " -> " + Printed(Case.Code));
+}
+
+const std::string SharedStat = "shared/stat.txt";
+
+void PutOwned(const std::string& Name, const std::string& Bytes, uid_t Owner, gid_t Group, mode_t Mode)
+{
+    WriteBytes(Name, Bytes);
+    ASSERT_EQ(chown(Name.c_str(), Owner, Group), 0) << Name;
+    ASSERT_EQ(chmod(Name.c_str(), Mode), 0) << Name;
+}
+
+// A file of the player's put in place of "shared/stat.txt" by a rename, as an editor saves it.
+std::function<void()> RenamedInPlace(gid_t Group, mode_t Mode, const std::vector<AclEntry>& Acl = {})
+{
+    return [=] {
+        PutOwned("shared/saved.txt", "saved\r\n", WriterId, Group, Mode);
+        if (!Acl.empty() && !SetAcl("shared/saved.txt", Acl))
+            GTEST_SKIP() << "this file system keeps no ACLs";
+        fs::rename("shared/saved.txt", SharedStat);
+    };
+}
+
+void CheckSaved(mode_t Mode)
+{
+    EXPECT_EQ(ReadBytes(SharedStat), "saved\r\n");
+    EXPECT_EQ(InfoOf(SharedStat).st_mode & 07777, Mode);
+    EXPECT_EQ(SortedEntries("shared"), std::vector<std::string>{"stat.txt"});
+}
+
+// The name made anew, the player's, with the content written.
+void CheckMadeAnew(gid_t Group, mode_t Mode)
+{
+    EXPECT_EQ(ReadBytes(SharedStat), "new\r\n");
+    EXPECT_EQ(InfoOf(SharedStat).st_uid, WriterId);
+    EXPECT_EQ(InfoOf(SharedStat).st_gid, Group);
+    EXPECT_EQ(InfoOf(SharedStat).st_mode & 07777, Mode);
+    EXPECT_EQ(SortedEntries("shared"), std::vector<std::string>{"stat.txt"});
+}
+
+// Sets the umask for the life of the object.
+class UmaskSet {
+public:
+    explicit UmaskSet(mode_t Mask)
+        : Saved(umask(Mask))
+    { }
+    ~UmaskSet() { umask(Saved); }
+    UmaskSet(const UmaskSet&) = delete;
+    UmaskSet& operator=(const UmaskSet&) = delete;
+
+private:
+    mode_t Saved;
+};
+
+class TextFileWriteBack : public testing::TestWithParam<WriteBackCase> {
+protected:
+    TempWorkDir Work;
+};
+
+TEST_P(TextFileWriteBack, GoesOnlyWhereNoOneCanReadItWhoCouldNotReadTheFileRead)
+{
+    const WriteBackCase& Case = GetParam();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs other users' files and ids, so root";
+    if (!FilesCanBeGivenAway())
+        GTEST_SKIP() << "files cannot be given to another user here";
+    SharedFolder("shared", OwnerId, Case.FolderMode);
+    PutOwned(SharedStat, "old\r\n", WriterId, OwnerId, Case.FileMode);
+    const UmaskSet Umask(Case.Umask);
+    int Code = 0;
+    {
+        const PlayerIds Player(WriterId, OwnerId);
+        if (!Player.Took())
+            GTEST_SKIP() << "another user's ids cannot be taken here";
+        TextFile Reading;
+        Reading.AssignFile(SharedStat);
+        Reading.Reset(TextFile::TFollow::AsRewrite);
+        EXPECT_EQ(Reading.ReadLn(), "old");
+        Reading.Close();
+        Player.AsRoot(Case.Meanwhile);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Code = IoErrorOf([&] {
+            TextFile Writing;
+            Writing.AssignFile(SharedStat);
+            Writing.Rewrite(Reading.FileOrigin());
+            Writing.WriteLn("new");
+            Writing.Close();
+        });
+    }
+    EXPECT_EQ(Code, Case.Code);
+    Case.Check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextFileWriteBack,
+    testing::Values(WriteBackCase{"ThePlayersOwnFileOfTheSameOwnerGroupAndBitsIsWritten", 02775, 0600,
+                        RenamedInPlace(OwnerId, 0600), 0,
+                        [] {
+                            EXPECT_EQ(ReadBytes(SharedStat), "new\r\n");
+                            EXPECT_EQ(InfoOf(SharedStat).st_uid, WriterId);
+                            EXPECT_EQ(InfoOf(SharedStat).st_mode & 07777, 0600u);
+                        }},
+        WriteBackCase{"ThePlayersFileWithWiderBitsIsRefused", 02775, 0600, RenamedInPlace(OwnerId, 0644), 5,
+            [] { CheckSaved(0644); }},
+        WriteBackCase{"ThePlayersFileOfAnotherGroupIsRefused", 02775, 0640, RenamedInPlace(WriterId, 0640), 5,
+            [] { CheckSaved(0640); }},
+        WriteBackCase{"ThePlayersFileWithAnAclIsRefused", 02775, 0640,
+            RenamedInPlace(OwnerId, 0640,
+                {{AclUserObj, 6}, {AclUser, 4, OtherMemberId}, {AclGroupObj, 4}, {AclMask, 4},
+                    {AclOther, 0}}),
+            5, [] { CheckSaved(0640); }},
+        WriteBackCase{"AnotherMembersFileRenamedInPlaceIsRefused", 02775, 0600,
+            [] {
+                PutOwned("shared/member.txt", "member\r\n", OtherMemberId, OwnerId, 0666);
+                fs::rename("shared/member.txt", SharedStat);
+            },
+            5,
+            [] {
+                EXPECT_EQ(ReadBytes(SharedStat), "member\r\n");
+                EXPECT_EQ(InfoOf(SharedStat).st_uid, OtherMemberId);
+            }},
+        // Made right after the removal, it takes the removed file's inode number on most file
+        // systems.
+        WriteBackCase{"AnotherMembersFileMadeWhereThePlayersWasRemovedIsRefused", 02775, 0600,
+            [] {
+                InodeBefore = InfoOf(SharedStat).st_ino;
+                fs::remove(SharedStat);
+                PutOwned(SharedStat, "member\r\n", OtherMemberId, OwnerId, 0666);
+            },
+            5,
+            [] {
+                EXPECT_EQ(ReadBytes(SharedStat), "member\r\n");
+                EXPECT_EQ(InfoOf(SharedStat).st_uid, OtherMemberId);
+                if (InfoOf(SharedStat).st_ino != InodeBefore)
+                    std::cout << "The member's file did not get the removed file's inode number here.\n";
+            }},
+        WriteBackCase{"TheFolderOwnersLinkToTheirOwnFileInAStickyFolderIsRefused", 03775, 0600,
+            [] {
+                fs::remove(SharedStat);
+                PutOwned("shared/owner.txt", "owner\r\n", OwnerId, OwnerId, 0666);
+                LinkOwned("owner.txt", SharedStat, OwnerId);
+            },
+            5,
+            [] {
+                EXPECT_EQ(ReadBytes("shared/owner.txt"), "owner\r\n");
+                EXPECT_TRUE(fs::is_symlink(SharedStat));
+            }},
+        WriteBackCase{"ARemovedFileIsMadeAnewWithItsBits", 02775, 0600, [] { fs::remove(SharedStat); }, 0,
+            [] { CheckMadeAnew(OwnerId, 0600); }},
+        WriteBackCase{"ARemovedFileIsMadeAnewWithItsGroupsBitsInItsGroup", 02775, 0640,
+            [] { fs::remove(SharedStat); }, 0, [] { CheckMadeAnew(OwnerId, 0640); }},
+        WriteBackCase{"ARemovedFileMadeAnewInAnotherGroupGetsNoGroupBits", 0775, 0640,
+            [] { fs::remove(SharedStat); }, 0, [] { CheckMadeAnew(WriterId, 0600); }},
+        WriteBackCase{"ARemovedFileIsMadeAnewWithNoMoreThanTheUmaskAllows", 02775, 0666,
+            [] { fs::remove(SharedStat); }, 0, [] { CheckMadeAnew(OwnerId, 0640); }, 027}),
+    [](const auto& Info) { return Info.param.Name; });
+
+// A rewrite leaves the content in a new copy of the file; the next rewrite of the same content
+// takes that copy for the file read, also where the file's owner has let more read it since the
+// load.
+TEST(TextFileTest, TheCopyThatARewriteLeavesIsTheFileTheNextRewriteMayReach)
+{
+    TempWorkDir Work;
+    WriteBytes("stat.txt", "old\r\n");
+    fs::permissions("stat.txt", fs::perms::owner_read | fs::perms::owner_write);
+    TextFile Reading;
+    Reading.AssignFile("stat.txt");
+    Reading.Reset(TextFile::TFollow::AsRewrite);
+    Reading.Close();
+    TFileOrigin Origin = Reading.FileOrigin();
+    fs::permissions("stat.txt", fs::perms::group_read, fs::perm_options::add);
+
+    for (const std::string Text : {"first", "second"}) {
+        const ino_t Before = InfoOf("stat.txt").st_ino;
+        TextFile Writing;
+        Writing.AssignFile("stat.txt");
+        Writing.Rewrite(Origin);
+        Writing.WriteLn(Text);
+        Writing.Close();
+        Origin = Writing.FileOrigin();
+        EXPECT_NE(InfoOf("stat.txt").st_ino, Before);
+    }
+
+    EXPECT_EQ(ReadBytes("stat.txt"), "second\r\n");
+    EXPECT_EQ(
+        PermissionsOf("stat.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
 
 // Rewrites in place take turns through a lock on the file, which anyone who may read the file can
 // take. Held for longer than the rewrite waits, it makes the rewrite fail with the file as it was;
