@@ -166,13 +166,13 @@ TWalked Walk(const std::string& Name)
     ThrowErrno(EISDIR);
 }
 
-// Refuses File at the end of a walk that followed the links of Vouchers: each of them must own it,
-// or it must be root's and readable by everyone, unless root is the one who reads and writes it.
-void CheckReached(const std::vector<uid_t>& Vouchers, const TFileOrigin& File)
+// Refuses File, which Fd stands for, at the end of a walk that followed the links of Vouchers:
+// each of them must own it, or it must be root's and readable by everyone, unless root is the one
+// who reads and writes it.
+void CheckReached(const std::vector<uid_t>& Vouchers, const TFileOrigin& File, int Fd)
 {
-    const bool RootsPublicFile = File.Owner == 0 && ::geteuid() != 0 && EveryoneMayRead(File);
     for (const uid_t Voucher : Vouchers)
-        if (File.Owner != Voucher && !RootsPublicFile)
+        if (File.Owner != Voucher && (File.Owner != 0 || ::geteuid() == 0 || !EveryoneMayRead(File, Fd)))
             ThrowErrno(EACCES);
 }
 
@@ -209,7 +209,7 @@ mode_t AllowedFor(const TFileOrigin& ReadFrom)
 void GiveGroupBits(int File, TFileOrigin& Made, const TFileOrigin& ReadFrom, mode_t Allowed)
 {
     const mode_t GroupBits = Allowed & S_IRWXG;
-    if (GroupBits != 0 && Made.Group == ReadFrom.Group && !Made.HasAcl
+    if (GroupBits != 0 && Made.Group == ReadFrom.Group && !HasAccessAcl(File)
         && ::fchmod(File, Made.Mode | GroupBits) == 0)
         Made.Mode |= GroupBits;
 }
@@ -230,7 +230,7 @@ int OpenForReadingToWriteBack(const std::string& Name, TFileOrigin& Origin)
     if (Walked.Found.Get() < 0)
         ThrowErrno(ENOENT);
     const TFileOrigin Found = OriginOf(Walked.Found.Get());
-    CheckReached(Walked.Vouchers, Found);
+    CheckReached(Walked.Vouchers, Found, Walked.Found.Get());
     const int File = ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_RDONLY);
     Origin = Found;
     return File;
@@ -242,8 +242,9 @@ TFileForWriting OpenForWriting(const std::string& Name, const TFileOrigin* ReadF
         TWalked Walked = Walk(Name);
         if (Walked.Found.Get() >= 0) {
             const TFileOrigin Found = OriginOf(Walked.Found.Get());
-            CheckReached(Walked.Vouchers, Found);
-            if (ReadFrom != nullptr && !SameFile(Found, *ReadFrom) && !ShowsNoMoreThan(Found, *ReadFrom))
+            CheckReached(Walked.Vouchers, Found, Walked.Found.Get());
+            if (ReadFrom != nullptr && !SameFile(Found, *ReadFrom)
+                && !ShowsNoMoreThan(Found, Walked.Found.Get(), *ReadFrom))
                 ThrowErrno(EACCES);
             return {ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_WRONLY), std::move(Walked.Folder),
                 std::move(Walked.Name), Found};

@@ -9,20 +9,6 @@
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 
-namespace {
-
-// Read through /proc, which reaches the file also from an O_PATH descriptor. A file system
-// without ACLs says so; any other failure leaves it unknown, which counts as an ACL.
-bool HasAccessAcl(int Fd)
-{
-    const std::string Self = "/proc/self/fd/" + std::to_string(Fd);
-    if (::getxattr(Self.c_str(), "system.posix_acl_access", nullptr, 0) >= 0)
-        return true;
-    return errno != ENODATA && errno != ENOTSUP;
-}
-
-} // namespace
-
 TFileOrigin OriginOf(int Fd)
 {
     struct statx Status { };
@@ -39,8 +25,17 @@ TFileOrigin OriginOf(int Fd)
     Origin.Owner = Status.stx_uid;
     Origin.Group = Status.stx_gid;
     Origin.Mode = Status.stx_mode & 07777;
-    Origin.HasAcl = HasAccessAcl(Fd);
     return Origin;
+}
+
+// Read through /proc, which reaches the file also from an O_PATH descriptor. A file system
+// without ACLs says so; any other failure leaves it unknown.
+bool HasAccessAcl(int Fd)
+{
+    const std::string Self = "/proc/self/fd/" + std::to_string(Fd);
+    if (::getxattr(Self.c_str(), "system.posix_acl_access", nullptr, 0) >= 0)
+        return true;
+    return errno != ENODATA && errno != ENOTSUP;
 }
 
 bool SameFile(const TFileOrigin& File, const TFileOrigin& Other)
@@ -50,13 +45,13 @@ bool SameFile(const TFileOrigin& File, const TFileOrigin& Other)
     return File.Device == Other.Device && File.Inode == Other.Inode && File.Owner == Other.Owner && SameBirth;
 }
 
-bool ShowsNoMoreThan(const TFileOrigin& File, const TFileOrigin& Origin)
+bool ShowsNoMoreThan(const TFileOrigin& File, int Fd, const TFileOrigin& Origin)
 {
     return File.Owner == Origin.Owner && File.Group == Origin.Group
-        && (File.Mode & (S_IRGRP | S_IROTH) & ~Origin.Mode) == 0 && !File.HasAcl;
+        && (File.Mode & (S_IRGRP | S_IROTH) & ~Origin.Mode) == 0 && !HasAccessAcl(Fd);
 }
 
-bool EveryoneMayRead(const TFileOrigin& File)
+bool EveryoneMayRead(const TFileOrigin& File, int Fd)
 {
-    return (File.Mode & S_IROTH) != 0 && !File.HasAcl;
+    return (File.Mode & S_IROTH) != 0 && !HasAccessAcl(Fd);
 }

@@ -18,22 +18,25 @@ struct TFileOrigin {
     gid_t Group = 0;
     // The permission bits, with the set-id and sticky bits.
     mode_t Mode = 0;
-    // An access ACL, which may let users and groups read the file whom its bits do not name.
-    bool HasAcl = false;
 };
 
 // The file that Fd stands for (an O_PATH descriptor will do). Throws EInOutError where its
-// status cannot be read; a file whose ACL cannot be read counts as having one.
+// status cannot be read.
 TFileOrigin OriginOf(int Fd);
+
+// True where the file that Fd stands for (an O_PATH descriptor will do) has an access ACL, which
+// may let users and groups read it whom its bits do not name, or keep them from it; a file whose
+// ACL cannot be read counts as having one.
+bool HasAccessAcl(int Fd);
 
 // True where both stand for one file: the same device and inode, the same owner (only root gives
 // a file away) and, where both are known, the same birth.
 bool SameFile(const TFileOrigin& File, const TFileOrigin& Other);
 
-// True where File shows its content to no one who could not read Origin: the same owner and
-// group, no read bit for the group or for others that Origin lacks, and no ACL.
-bool ShowsNoMoreThan(const TFileOrigin& File, const TFileOrigin& Origin);
+// True where File, which Fd stands for, shows its content to no one who could not read Origin: the
+// same owner and group, no read bit for the group or for others that Origin lacks, and no ACL.
+bool ShowsNoMoreThan(const TFileOrigin& File, int Fd, const TFileOrigin& Origin);
 
-// True where everyone may read File by its bits alone: its others' read bit set, and no ACL that
-// could keep a user or a group from it.
-bool EveryoneMayRead(const TFileOrigin& File);
+// True where everyone may read File, which Fd stands for, by its bits alone: its others' read bit
+// set, and no ACL that could keep a user or a group from it.
+bool EveryoneMayRead(const TFileOrigin& File, int Fd);
