@@ -182,7 +182,7 @@ mode_t Umask()
 {
     constexpr mode_t OwnerOnly = 077;
     const TDescriptor Status(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
-    // Its second line, after the program's name of at most 15 bytes.
+    // Its second line, after the program's name (at most 15 bytes, 60 where escaped).
     std::array<char, 256> Bytes{};
     if (Status.Get() < 0 || ::read(Status.Get(), Bytes.data(), Bytes.size() - 1) <= 0)
         return OwnerOnly;
@@ -196,16 +196,16 @@ mode_t Umask()
     return End == Digits || Mask > 0777 ? OwnerOnly : static_cast<mode_t>(Mask);
 }
 
-// A file made anew for content read from ReadFrom first gets ReadFrom's bits for the owner and for
-// others and none for the group, as far as the umask allows, so that no one whom ReadFrom kept
-// out can open it before its group is known. Then, where it got ReadFrom's group and no ACL from
-// its folder (whose named users and groups the group's bits would let in), it gets the group's
-// bits too.
+// The bits that a file made anew for content read from ReadFrom may have: ReadFrom's, as far as the
+// umask allows. It is made with those of the owner and of others only, so that no one whom
+// ReadFrom kept out can open it before its group is known.
 mode_t AllowedFor(const TFileOrigin& ReadFrom)
 {
     return ReadFrom.Mode & 0666 & ~Umask();
 }
 
+// Gives the group's bits of Allowed to Made, the file just made, where it got ReadFrom's group and
+// no ACL from its folder, whose named users and groups the group's bits would let in.
 void GiveGroupBits(int File, TFileOrigin& Made, const TFileOrigin& ReadFrom, mode_t Allowed)
 {
     const mode_t GroupBits = Allowed & S_IRWXG;

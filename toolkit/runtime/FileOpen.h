@@ -39,7 +39,8 @@ int OpenForReading(const std::string& Name);
 int OpenForReadingToWriteBack(const std::string& Name, TFileOrigin& Origin);
 
 // A plain file open for writing, which the caller closes, with an O_PATH descriptor of the folder
-// that holds it, its name there, and the file as it was judged before it was opened.
+// that holds it, its name there, and the file as it was judged before it was opened, or as it was
+// made.
 struct TFileForWriting {
     int Fd = -1;
     TDescriptor Folder;

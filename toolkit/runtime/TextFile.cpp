@@ -114,18 +114,18 @@ void TextFile::Reset(TFollow Links)
 
 void TextFile::Rewrite()
 {
-    OpenForWriting(nullptr);
+    StartRewrite(nullptr);
 }
 
 void TextFile::Rewrite(const TFileOrigin& ReadFrom)
 {
-    OpenForWriting(&ReadFrom);
+    StartRewrite(&ReadFrom);
 }
 
-void TextFile::OpenForWriting(const TFileOrigin* ReadFrom)
+void TextFile::StartRewrite(const TFileOrigin* ReadFrom)
 {
     PrepareOpen();
-    TFileForWriting File = ::OpenForWriting(FileName, ReadFrom);
+    TFileForWriting File = OpenForWriting(FileName, ReadFrom);
     Handle = File.Fd;
     FolderHandle = std::move(File.Folder);
     NameInFolder = std::move(File.NameInFolder);

@@ -80,7 +80,7 @@ private:
     // Before an open: the file must be assigned, and a file still open is closed first.
     void PrepareOpen();
     void CheckOpen(TMode Wanted) const;
-    void OpenForWriting(const TFileOrigin* ReadFrom);
+    void StartRewrite(const TFileOrigin* ReadFrom);
     void PassLines(int Count, std::string* Line);
     bool Fill();
     // Closes the handle; the file counts as closed also when the system reports an error, which
