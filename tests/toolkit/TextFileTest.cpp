@@ -623,11 +623,17 @@ std::vector<std::string> SortedEntries(const std::string& Folder)
     return Names;
 }
 
+void PutOwned(const std::string& Name, const std::string& Bytes, uid_t Owner, gid_t Group, mode_t Mode)
+{
+    WriteBytes(Name, Bytes);
+    ASSERT_EQ(chown(Name.c_str(), Owner, Group), 0) << Name;
+    ASSERT_EQ(chmod(Name.c_str(), Mode), 0) << Name;
+}
+
+// "old" in a file of Owner's in the owner's group.
 void WriteOwned(const std::string& Name, uid_t Owner, mode_t Mode)
 {
-    WriteBytes(Name, "old\r\n");
-    ASSERT_EQ(chown(Name.c_str(), Owner, OwnerId), 0);
-    ASSERT_EQ(chmod(Name.c_str(), Mode), 0);
+    PutOwned(Name, "old\r\n", Owner, OwnerId, Mode);
 }
 
 // A folder that the second user can reach: the working folder itself belongs to root.
@@ -1108,9 +1114,7 @@ ReplaceCase RootsFileThroughTheOwnersLink(
     return {Name, TWriter::GroupMember, true, "shared/stat.txt",
         [=] {
             GroupFolderAndPrivateFolder();
-            WriteBytes("root.txt", "old\r\n");
-            ASSERT_EQ(chown("root.txt", 0, Group), 0);
-            ASSERT_EQ(chmod("root.txt", Mode), 0);
+            PutOwned("root.txt", "old\r\n", 0, Group, Mode);
             if (!Acl.empty() && !SetAcl("root.txt", Acl))
                 GTEST_SKIP() << "this file system keeps no ACLs";
             LinkOwned(InWorkDir("root.txt"), "shared/stat.txt", OwnerId);
@@ -1217,13 +1221,6 @@ void PrintTo(const WriteBackCase& Case, std::ostream* Out)
 
 const std::string SharedStat = "shared/stat.txt";
 
-void PutOwned(const std::string& Name, const std::string& Bytes, uid_t Owner, gid_t Group, mode_t Mode)
-{
-    WriteBytes(Name, Bytes);
-    ASSERT_EQ(chown(Name.c_str(), Owner, Group), 0) << Name;
-    ASSERT_EQ(chmod(Name.c_str(), Mode), 0) << Name;
-}
-
 // A file of the player's put in place of "shared/stat.txt" by a rename, as an editor saves it.
 std::function<void()> RenamedInPlace(gid_t Group, mode_t Mode, const std::vector<AclEntry>& Acl = {})
 {
@@ -1279,7 +1276,7 @@ TEST_P(TextFileWriteBack, GoesOnlyWhereNoOneCanReadItWhoCouldNotReadTheFileRead)
     if (!FilesCanBeGivenAway())
         GTEST_SKIP() << "files cannot be given to another user here";
     SharedFolder("shared", OwnerId, Case.FolderMode);
-    PutOwned(SharedStat, "old\r\n", WriterId, OwnerId, Case.FileMode);
+    WriteOwned(SharedStat, WriterId, Case.FileMode);
     const UmaskSet Umask(Case.Umask);
     int Code = 0;
     {

@@ -22,21 +22,13 @@ constexpr int MaxLinks = 40;
 // looked at again; this many times in a row means that someone does it on purpose.
 constexpr int MakeTries = 8;
 
-struct stat StatusOf(int Fd)
-{
-    struct stat Status { };
-    if (::fstat(Fd, &Status) != 0)
-        ThrowErrno(errno);
-    return Status;
-}
-
 // Opens the plain file that Path, an O_PATH descriptor whose status is Judged, stands for, with
 // Flags. The descriptor shows what it is without opening it, and the file is then reopened through
 // it, so that nothing put under its name meanwhile is opened. O_NONBLOCK changes nothing for a
 // plain file, and O_NOCTTY keeps a terminal from becoming the program's.
-int ReopenPlainFile(int Path, const struct stat& Judged, int Flags)
+int ReopenPlainFile(int Path, const struct statx& Judged, int Flags)
 {
-    if (!S_ISREG(Judged.st_mode))
+    if (!S_ISREG(Judged.stx_mode))
         ThrowErrno(EACCES);
     const std::string Self = "/proc/self/fd/" + std::to_string(Path);
     const int File = ::open(Self.c_str(), Flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -75,9 +67,9 @@ void PushNames(std::deque<std::string>& Pending, const std::string& Path)
 // The kernel's protected_symlinks rule, and root's links besides, which root could have put
 // anywhere: a link is followed where it belongs to the one who follows it, to root or to the owner
 // of the folder that holds it, so no one else can send a read or a write elsewhere.
-bool MayFollow(const struct stat& Link, int Folder)
+bool MayFollow(const struct statx& Link, int Folder)
 {
-    return Link.st_uid == ::geteuid() || Link.st_uid == 0 || Link.st_uid == StatusOf(Folder).st_uid;
+    return Link.stx_uid == ::geteuid() || Link.stx_uid == 0 || Link.stx_uid == StatusOf(Folder).stx_uid;
 }
 
 // The target of the link that Link, an O_PATH descriptor, stands for.
@@ -101,7 +93,7 @@ struct TWalked {
     TDescriptor Folder;
     std::string Name;
     TDescriptor Found;
-    struct stat Status { };
+    struct statx Status { };
     // The owners of the links followed on the way who are neither this program's user nor root.
     std::vector<uid_t> Vouchers;
 };
@@ -136,21 +128,21 @@ TWalked Walk(const std::string& Name)
             Walked.Name = std::move(Part);
             return Walked;
         }
-        const struct stat Info = StatusOf(Found.Get());
-        if (S_ISLNK(Info.st_mode)) {
+        const struct statx Info = StatusOf(Found.Get());
+        if (S_ISLNK(Info.stx_mode)) {
             if (!MayFollow(Info, Walked.Folder.Get()))
                 ThrowErrno(EACCES);
             if (++Links > MaxLinks)
                 ThrowErrno(ELOOP);
-            if (Info.st_uid != ::geteuid() && Info.st_uid != 0)
-                Walked.Vouchers.push_back(Info.st_uid);
+            if (Info.stx_uid != ::geteuid() && Info.stx_uid != 0)
+                Walked.Vouchers.push_back(Info.stx_uid);
             const std::string Target = LinkTarget(Found.Get());
             if (Target.front() == '/')
                 Walked.Folder = TDescriptor(OpenFolder(AT_FDCWD, "/"));
             PushNames(Pending, Target);
             continue;
         }
-        if (S_ISDIR(Info.st_mode)) {
+        if (S_ISDIR(Info.stx_mode)) {
             if (Last)
                 ThrowErrno(EISDIR);
             Walked.Folder = std::move(Found);
@@ -229,7 +221,7 @@ int OpenForReadingToWriteBack(const std::string& Name, TFileOrigin& Origin)
     const TWalked Walked = Walk(Name);
     if (Walked.Found.Get() < 0)
         ThrowErrno(ENOENT);
-    const TFileOrigin Found = OriginOf(Walked.Found.Get());
+    const TFileOrigin Found = OriginOf(Walked.Status);
     CheckReached(Walked.Vouchers, Found, Walked.Found.Get());
     const int File = ReopenPlainFile(Walked.Found.Get(), Walked.Status, O_RDONLY);
     Origin = Found;
@@ -241,7 +233,7 @@ TFileForWriting OpenForWriting(const std::string& Name, const TFileOrigin* ReadF
     for (int Tries = 1;; ++Tries) {
         TWalked Walked = Walk(Name);
         if (Walked.Found.Get() >= 0) {
-            const TFileOrigin Found = OriginOf(Walked.Found.Get());
+            const TFileOrigin Found = OriginOf(Walked.Status);
             CheckReached(Walked.Vouchers, Found, Walked.Found.Get());
             if (ReadFrom != nullptr && !SameFile(Found, *ReadFrom)
                 && !ShowsNoMoreThan(Found, Walked.Found.Get(), *ReadFrom))

@@ -9,11 +9,21 @@
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 
-TFileOrigin OriginOf(int Fd)
+struct statx StatusOf(int Fd)
 {
     struct statx Status { };
     if (::statx(Fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &Status) != 0)
         ThrowErrno(errno);
+    return Status;
+}
+
+TFileOrigin OriginOf(int Fd)
+{
+    return OriginOf(StatusOf(Fd));
+}
+
+TFileOrigin OriginOf(const struct statx& Status)
+{
     TFileOrigin Origin;
     Origin.Device = makedev(Status.stx_dev_major, Status.stx_dev_minor);
     Origin.Inode = Status.stx_ino;

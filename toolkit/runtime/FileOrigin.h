@@ -20,9 +20,15 @@ struct TFileOrigin {
     mode_t Mode = 0;
 };
 
-// The file that Fd stands for (an O_PATH descriptor will do). Throws EInOutError where its
-// status cannot be read.
+struct statx;
+
+// The status of what Fd stands for (an O_PATH descriptor will do), with its birth time where the
+// file system keeps one. Throws EInOutError where it cannot be read.
+struct statx StatusOf(int Fd);
+
+// The file that Fd stands for, or whose status is Status.
 TFileOrigin OriginOf(int Fd);
+TFileOrigin OriginOf(const struct statx& Status);
 
 // True where the file that Fd stands for (an O_PATH descriptor will do) has an access ACL, which
 // may let users and groups read it whom its bits do not name, or keep them from it; a file whose

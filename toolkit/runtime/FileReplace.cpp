@@ -180,7 +180,7 @@ int LockForRewrite(int Fd)
 // Two rewrites in place at once would cut each other's content to the other's length, so nothing
 // is written without the lock. Anyone who may read the file can hold that lock for good: the
 // rewrite then fails with the file as it was.
-TFileOrigin RewriteInPlace(int Fd, const std::string& Content)
+void RewriteInPlace(int Fd, const std::string& Content)
 {
     if (const int Failure = LockForRewrite(Fd); Failure != 0)
         ThrowErrno(Failure);
@@ -200,7 +200,6 @@ TFileOrigin RewriteInPlace(int Fd, const std::string& Content)
     ::flock(Fd, LOCK_UN);
     if (Failure != 0)
         ThrowErrno(Failure);
-    return OriginOf(Fd);
 }
 
 } // namespace
@@ -218,7 +217,8 @@ TFileOrigin ReplaceContent(
     TFileOrigin Written;
     if (ReplaceSafely(Fd, Judged, Folder, Name, Content, Written))
         return Written;
-    return RewriteInPlace(Fd, Content);
+    RewriteInPlace(Fd, Content); // the file judged, which holds the content now
+    return Judged;
 }
 
 TRandomBytes SetFreshNameSource(TRandomBytes Source)
